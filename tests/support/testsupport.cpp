@@ -1,0 +1,58 @@
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace kovel::test {
+
+void UseUtf8CharacterLocale()
+{
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
+        std::setlocale(LC_CTYPE, "en_US.UTF-8");
+}
+
+static void AssertAsFailure(const wxString& file, int line, const wxString& func,
+                            const wxString& cond, const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line)
+        << "wxASSERT failed in " << func.utf8_str() << ": " << cond.utf8_str()
+        << (msg.empty() ? "" : " - ") << msg.utf8_str();
+}
+
+void ReportAssertsAsFailures()
+{
+    wxSetAssertHandler(AssertAsFailure);
+}
+
+TempDir::TempDir()
+{
+    wxString pattern = wxFileName::GetTempDir() + wxS("/kovel-test-XXXXXX");
+    wxCharBuffer buf = pattern.utf8_str();
+    if (mkdtemp(buf.data()))
+        m_path = wxString::FromUTF8(buf.data());
+    else
+        ADD_FAILURE() << "could not create a temporary folder";
+}
+
+TempDir::~TempDir()
+{
+    if (!m_path.empty())
+        wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
+}
+
+wxString TempDir::File(const wxString& name) const
+{
+    return m_path + wxFILE_SEP_PATH + name;
+}
+
+bool RunningAsRoot()
+{
+    return geteuid() == 0;
+}
+
+} // namespace kovel::test

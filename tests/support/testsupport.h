@@ -1,0 +1,39 @@
+// Helpers shared by every test executable.
+#pragma once
+
+#include <wx/filename.h>
+#include <wx/string.h>
+
+namespace kovel::test {
+
+/// Sets LC_CTYPE to C.UTF-8. wx starts in the "C" locale, where narrow
+/// non-ASCII text converts to empty strings and wxIsalpha('é') is false.
+void UseUtf8CharacterLocale();
+
+/// Installs an assert handler that reports a failing wxASSERT or wxFAIL as a
+/// GoogleTest failure with its file, line and condition.
+void ReportAssertsAsFailures();
+
+/// A folder made fresh for one test and removed, with all it holds, when the
+/// object goes out of scope.
+class TempDir
+{
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const wxString& Path() const { return m_path; }
+    /// The full path of a name inside the folder.
+    wxString File(const wxString& name) const;
+
+private:
+    wxString m_path;
+};
+
+/// True when running as root: permission checks always pass then, so tests of
+/// read-only behaviour skip themselves.
+bool RunningAsRoot();
+
+} // namespace kovel::test
