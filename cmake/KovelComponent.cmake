@@ -1,20 +1,23 @@
 # The two helpers that keep every component alike.
 #
 #   kovel_add_component(<name>
-#       SOURCES <files...>
+#       [SOURCES <files...>]
 #       [LINKS <components or imported targets...>]
 #       [WX <base|core|xml|net|html|aui|propgrid|ribbon|stc>...]
 #       [INCLUDE_ROOT <dir>])
-# declares the static library <name> from the current folder. Headers sit
+# declares the static library <name> from the current folder (by default from
+# every .cpp file in it, so that a new source file needs no edit here; CMake
+# re-globs when the folder changes). Headers sit
 # beside their sources; the include root (components/src by default) is
 # public, so users write #include "<name>/<header>.h". The precompiled header
 # holds the wx headers of the lowest layer the component links.
 #
 #   kovel_add_test(<component>
-#       SOURCES <files...>
+#       [SOURCES <files...>]
 #       [LINKS <extra targets...>]
 #       [GUI])
-# declares <component>_tests, a GoogleTest executable with the shared test
+# declares <component>_tests (by default from every *_test.cpp in the current
+# folder), a GoogleTest executable with the shared test
 # main, and registers it with CTest. GUI tests start a wxApp and need a display
 # (the test command runs CTest under xvfb-run); the others start wx base only.
 
@@ -27,6 +30,9 @@ function(kovel_add_component name)
   endif()
   if(NOT ARG_WX)
     set(ARG_WX base)
+  endif()
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${ARG_INCLUDE_ROOT})
@@ -45,6 +51,9 @@ endfunction()
 function(kovel_add_test component)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LINKS" ${ARGN})
   set(target ${component}_tests)
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  endif()
   add_executable(${target} ${ARG_SOURCES})
   if(ARG_GUI)
     set(_main kovel_test_main_gui)
