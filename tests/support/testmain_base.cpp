@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 int main(int argc, char** argv)
 {
@@ -16,5 +17,6 @@ int main(int argc, char** argv)
         return 1;
     }
     kovel::test::ReportAssertsAsFailures();
+    kovel::test::LogToStderr();
     return RUN_ALL_TESTS();
 }

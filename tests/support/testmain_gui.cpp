@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/wx.h>
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
         return 1;
     }
     kovel::test::ReportAssertsAsFailures();
+    kovel::test::LogToStderr();
     UnexpectedDialogAnswerer answerer;
     answerer.Register();
 

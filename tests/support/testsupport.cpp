@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -27,6 +28,11 @@ static void AssertAsFailure(const wxString& file, int line, const wxString& func
 void ReportAssertsAsFailures()
 {
     wxSetAssertHandler(AssertAsFailure);
+}
+
+void LogToStderr()
+{
+    delete wxLog::SetActiveTarget(new wxLogStderr);
 }
 
 TempDir::TempDir()

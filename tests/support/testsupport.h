@@ -14,6 +14,10 @@ void UseUtf8CharacterLocale();
 /// GoogleTest failure with its file, line and condition.
 void ReportAssertsAsFailures();
 
+/// Sends log messages to stderr. The GUI log would collect errors and show
+/// them in a modal box when wx shuts down, after the dialog answerer is gone.
+void LogToStderr();
+
 /// A folder made fresh for one test and removed, with all it holds, when the
 /// object goes out of scope.
 class TempDir
