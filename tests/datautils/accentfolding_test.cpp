@@ -1,6 +1,8 @@
 // Covers components/src/datautils/accentfolding.cpp
 #include "datautils/datautils.h"
 
+#include "teststrings.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,15 +11,8 @@
 
 namespace {
 
-wxString U(const char* utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
-
-std::string S(const wxString& s)
-{
-    return std::string(s.utf8_str());
-}
+using kovel::test::S;
+using kovel::test::U;
 
 TEST(AccentFolding, TableHasTheExpectedShape)
 {

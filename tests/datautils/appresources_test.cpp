@@ -2,6 +2,8 @@
 #include "datautils/appresources.h"
 
 #include "resourcezip.h"
+#include "testfiles.h"
+#include "testlog.h"
 #include "testsupport.h"
 #include "uiutils/hidpi.h"
 
@@ -9,35 +11,18 @@
 #include <wx/filefn.h>
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
-#include <wx/ffile.h>
 
 #include <memory>
 
 namespace {
 
-using kovel::test::LogCollector;
+using kovel::test::CapturedLog;
 using kovel::test::MakePng;
+using kovel::test::ReadFileBytes;
 using kovel::test::TempDir;
+using kovel::test::WriteFileBytes;
 using kovel::test::WriteZip;
 using kovel::test::ZipEntry;
-
-std::string ReadBytes(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    std::string bytes;
-    if (!file.IsOpened())
-        return bytes;
-    bytes.resize(file.Length());
-    if (!bytes.empty())
-        file.Read(&bytes[0], bytes.size());
-    return bytes;
-}
-
-bool WriteBytes(const wxString& path, const std::string& bytes)
-{
-    wxFFile file(path, "wb");
-    return file.IsOpened() && file.Write(bytes.data(), bytes.size()) == bytes.size();
-}
 
 // Puts the bitmap scale into a fixed mode for one test.
 class BitmapModeScope
@@ -121,10 +106,10 @@ TEST_F(AppResources, PathsAndURLs)
 TEST_F(AppResources, LoadsBitmapsFromTheArchiveBeforeLooseFiles)
 {
     // A loose file of another size shows which one was taken.
-    ASSERT_TRUE(WriteBytes(m_dir.File(wxS("Resources/pic.png")), MakePng(7, 7)));
-    ASSERT_TRUE(WriteBytes(m_dir.File(wxS("Resources/loose.png")), MakePng(6, 2)));
+    ASSERT_TRUE(WriteFileBytes(m_dir.File(wxS("Resources/pic.png")), MakePng(7, 7)));
+    ASSERT_TRUE(WriteFileBytes(m_dir.File(wxS("Resources/loose.png")), MakePng(6, 2)));
 
-    LogCollector log;
+    CapturedLog log;
     wxBitmap bitmap;
     EXPECT_TRUE(m_resources.LoadBitmapResource(bitmap, wxS("Resources/pic.png"), wxBITMAP_TYPE_PNG));
     EXPECT_EQ(bitmap.GetSize(), wxSize(4, 3));
@@ -142,7 +127,7 @@ TEST_F(AppResources, LoadsBitmapsFromTheArchiveBeforeLooseFiles)
     EXPECT_FALSE(bitmap.IsOk());
 
     // An entry that does not decode falls through to the loose file.
-    ASSERT_TRUE(WriteBytes(m_dir.File(wxS("Resources/broken.png")), MakePng(3, 3)));
+    ASSERT_TRUE(WriteFileBytes(m_dir.File(wxS("Resources/broken.png")), MakePng(3, 3)));
     EXPECT_TRUE(m_resources.LoadBitmapResource(bitmap, wxS("Resources/broken.png"), wxBITMAP_TYPE_PNG));
     EXPECT_EQ(bitmap.GetSize(), wxSize(3, 3));
 }
@@ -151,7 +136,7 @@ TEST_F(AppResources, MissingArchiveBehavesLikeMissingEntries)
 {
     wxAppResources missing;
     missing.Init(m_dir.Path(), wxS("absent.bin"));
-    LogCollector log;
+    CapturedLog log;
     wxString text = wxS("untouched");
     EXPECT_FALSE(missing.LoadTextResource(text, wxS("Resources/hello.txt")));
     EXPECT_EQ(text, wxS("untouched"));
@@ -164,7 +149,7 @@ TEST_F(AppResources, MissingArchiveBehavesLikeMissingEntries)
 
 TEST_F(AppResources, ScalingPrefersTheDoubleResolutionTwinOnHighResolutionScreens)
 {
-    LogCollector log;
+    CapturedLog log;
     wxBitmap bitmap;
     {
         BitmapModeScope hiRes(2);
@@ -201,8 +186,8 @@ TEST_F(AppResources, ScalingPrefersTheDoubleResolutionTwinOnHighResolutionScreen
 
 TEST_F(AppResources, IconsAndImagesLoadWithoutMessages)
 {
-    ASSERT_TRUE(WriteBytes(m_dir.File(wxS("Resources/looseimage.png")), MakePng(3, 2)));
-    LogCollector log;
+    ASSERT_TRUE(WriteFileBytes(m_dir.File(wxS("Resources/looseimage.png")), MakePng(3, 2)));
+    CapturedLog log;
 
     wxIcon icon;
     EXPECT_TRUE(m_resources.LoadIconResource(icon, wxS("Resources/pic.png"), wxBITMAP_TYPE_PNG));
@@ -239,7 +224,7 @@ TEST_F(AppResources, TextsDecodeAsUtf8WithLatin1Fallback)
     EXPECT_TRUE(text.empty());
 
     // Before the fix a loose Latin-1 file came back empty while reported as read.
-    ASSERT_TRUE(WriteBytes(m_dir.File(wxS("Resources/loose.txt")), "na\xefve"));
+    ASSERT_TRUE(WriteFileBytes(m_dir.File(wxS("Resources/loose.txt")), "na\xefve"));
     EXPECT_TRUE(m_resources.LoadTextResource(text, wxS("Resources/loose.txt")));
     EXPECT_EQ(text, wxString::FromUTF8("na\xc3\xafve"));
 
@@ -281,16 +266,16 @@ TEST_F(AppResources, CopiesEntriesByteForByteAndOnlyFromTheArchive)
 {
     const wxString target = m_dir.File(wxS("out.dat"));
     EXPECT_TRUE(m_resources.CopyTextResourceToFile(wxS("Resources/binary.dat"), target));
-    EXPECT_EQ(ReadBytes(target), std::string("\x00\xff\x80 zero\x00", 9));
+    EXPECT_EQ(ReadFileBytes(target), std::string("\x00\xff\x80 zero\x00", 9));
 
     // Replaces an existing file.
     EXPECT_TRUE(m_resources.CopyTextResourceToFile(wxS("Resources/hello.txt"), target));
-    EXPECT_EQ(ReadBytes(target), "h\xc3\xa9llo\nworld");
+    EXPECT_EQ(ReadFileBytes(target), "h\xc3\xa9llo\nworld");
 
     // A loose file does not count, and the destination stays as it was.
-    ASSERT_TRUE(WriteBytes(m_dir.File(wxS("Resources/loose.txt")), "loose"));
+    ASSERT_TRUE(WriteFileBytes(m_dir.File(wxS("Resources/loose.txt")), "loose"));
     EXPECT_FALSE(m_resources.CopyTextResourceToFile(wxS("Resources/loose.txt"), target));
-    EXPECT_EQ(ReadBytes(target), "h\xc3\xa9llo\nworld");
+    EXPECT_EQ(ReadFileBytes(target), "h\xc3\xa9llo\nworld");
 
     // A destination that cannot be created.
     EXPECT_FALSE(m_resources.CopyTextResourceToFile(wxS("Resources/hello.txt"),
@@ -301,19 +286,19 @@ TEST_F(AppResources, DamagedEntryIsAnErrorAndLeavesTheDestinationAlone)
 {
     // Flip one stored byte, so the entry's CRC no longer matches.
     const wxString archive = m_dir.File(wxS("kovel.bin"));
-    std::string bytes = ReadBytes(archive);
+    std::string bytes = ReadFileBytes(archive);
     const size_t at = bytes.find("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     ASSERT_NE(at, std::string::npos);
     bytes[at + 3] = 'x';
-    ASSERT_TRUE(WriteBytes(archive, bytes));
+    ASSERT_TRUE(WriteFileBytes(archive, bytes));
 
     wxAppResources resources;
     resources.Init(m_dir.Path(), wxS("kovel.bin"));
 
     const wxString target = m_dir.File(wxS("keep.txt"));
-    ASSERT_TRUE(WriteBytes(target, "old"));
+    ASSERT_TRUE(WriteFileBytes(target, "old"));
     EXPECT_FALSE(resources.CopyTextResourceToFile(wxS("Resources/damaged.txt"), target));
-    EXPECT_EQ(ReadBytes(target), "old");
+    EXPECT_EQ(ReadFileBytes(target), "old");
 
     wxString text = wxS("untouched");
     EXPECT_FALSE(resources.LoadTextResource(text, wxS("Resources/damaged.txt")));
@@ -340,7 +325,7 @@ TEST_F(AppResources, GetArrayReadsNonEmptyLines)
 
     // A missing entry empties the array; loose files do not count.
     array.Add(wxS("stale"));
-    ASSERT_TRUE(WriteBytes(m_dir.File(wxS("Resources/looselist.txt")), "a\nb"));
+    ASSERT_TRUE(WriteFileBytes(m_dir.File(wxS("Resources/looselist.txt")), "a\nb"));
     EXPECT_FALSE(m_resources.GetArray(wxS("Resources/looselist.txt"), array));
     EXPECT_TRUE(array.IsEmpty());
 }
@@ -352,7 +337,7 @@ TEST(AppResourcesLimits, EntrySizeLimitFollowsTheArchiveSize)
 
     TempDir dir;
     const wxString path = dir.File(wxS("a.bin"));
-    ASSERT_TRUE(WriteBytes(path, std::string(1024 * 1024, 'x')));
+    ASSERT_TRUE(WriteFileBytes(path, std::string(1024 * 1024, 'x')));
     EXPECT_EQ(wxAppResources::GetEntrySizeLimit(path), 100 * MiB);
 }
 
@@ -366,7 +351,7 @@ TEST(AppResourcesLimits, EntryLargerThanTheLimitIsRefused)
 
     wxFileSystem fs;
     wxMemoryBuffer data;
-    LogCollector log;
+    CapturedLog log;
     EXPECT_FALSE(wxAppResources::ReadEntry(fs, resources.GetFullResourceName(wxS("big.txt")), data, 5000));
     EXPECT_EQ(data.GetDataLen(), 0u);
     EXPECT_EQ(log.Errors().size(), 1u);

@@ -1,6 +1,8 @@
 // Covers components/src/datautils/datanumbers.cpp
 #include "datautils/datautils.h"
 
+#include "teststrings.h"
+
 #include <gtest/gtest.h>
 #include <wx/utils.h>
 
@@ -10,10 +12,7 @@
 
 namespace {
 
-std::string S(const wxString& s)
-{
-    return std::string(s.utf8_str());
-}
+using kovel::test::S;
 
 TEST(DataUtilitiesNumbers, LocaleIndependentStringToDouble)
 {

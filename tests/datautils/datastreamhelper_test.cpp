@@ -1,6 +1,8 @@
 // Covers components/src/datautils/datastreamhelper.cpp
 #include "datautils/datastreamhelper.h"
 
+#include "testbytes.h"
+
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
 
@@ -9,34 +11,15 @@
 
 namespace {
 
-std::vector<unsigned char> Bytes(const wxMemoryOutputStream& out)
-{
-    std::vector<unsigned char> bytes(out.GetSize());
-    if (!bytes.empty())
-        out.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
-
-std::string Hex(const std::vector<unsigned char>& bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); ++i)
-    {
-        if (i)
-            out += ' ';
-        out += digits[bytes[i] >> 4];
-        out += digits[bytes[i] & 15];
-    }
-    return out;
-}
+using kovel::test::BytesOf;
+using kovel::test::Hex;
 
 struct Block
 {
     wxMemoryOutputStream out;
     wxDataOutputStream data{out};
     wxDataStreamHelper helper{out, data};
-    std::vector<unsigned char> Bytes() const { return ::Bytes(out); }
+    std::vector<unsigned char> Bytes() const { return BytesOf(out); }
 };
 
 struct Reader

@@ -1,6 +1,8 @@
 // Covers components/src/datautils/datautils.cpp
 #include "datautils/datautils.h"
 
+#include "teststrings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,33 +11,10 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-// UTF-8 source text to wxString independently of the C library locale.
-wxString U(const char* utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
-
-std::string S(const wxString& s)
-{
-    return std::string(s.utf8_str());
-}
-
-Strings ToVector(const wxArrayString& array)
-{
-    Strings v;
-    for (const wxString& s : array)
-        v.push_back(S(s));
-    return v;
-}
-
-wxArrayString ToArray(const Strings& v)
-{
-    wxArrayString a;
-    for (const std::string& s : v)
-        a.Add(U(s.c_str()));
-    return a;
-}
+using kovel::test::S;
+using kovel::test::ToArray;
+using kovel::test::ToVector;
+using kovel::test::U;
 
 // ---------------------------------------------------------------------------
 

@@ -3,6 +3,8 @@
 #include "datautils/datastreamhelper.h"
 #include "datautils/kwattributes.h"
 
+#include "testbytes.h"
+
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
 
@@ -11,37 +13,10 @@
 
 namespace {
 
-using ByteVector = std::vector<unsigned char>;
-
-ByteVector Bytes(const wxMemoryOutputStream& out)
-{
-    ByteVector bytes(out.GetSize());
-    if (!bytes.empty())
-        out.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
-
-std::string Hex(const ByteVector& bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); ++i)
-    {
-        if (i)
-            out += ' ';
-        out += digits[bytes[i] >> 4];
-        out += digits[bytes[i] & 15];
-    }
-    return out;
-}
-
-ByteVector FromHex(const std::string& hex)
-{
-    ByteVector bytes;
-    for (size_t i = 0; i < hex.size(); i += 3)
-        bytes.push_back((unsigned char)std::stoul(hex.substr(i, 2), nullptr, 16));
-    return bytes;
-}
+using kovel::test::ByteVector;
+using kovel::test::BytesOf;
+using kovel::test::FromHex;
+using kovel::test::Hex;
 
 ByteVector Written(const wxVariant& v, bool* result = nullptr)
 {
@@ -50,7 +25,7 @@ ByteVector Written(const wxVariant& v, bool* result = nullptr)
     const bool ok = kwWriteAttributeValue(v, data);
     if (result)
         *result = ok;
-    return Bytes(out);
+    return BytesOf(out);
 }
 
 struct Reader
@@ -90,7 +65,7 @@ TEST(KwAttributes, RecordBytes)
     wxMemoryOutputStream out;
     wxDataOutputStream data(out);
     ASSERT_TRUE(kwWriteAttributeEnd(data));
-    EXPECT_EQ(Hex(Bytes(out)), cases[8].hex);
+    EXPECT_EQ(Hex(BytesOf(out)), cases[8].hex);
 }
 
 TEST(KwAttributes, TypedOverloadsMatchTheVariantForm)
@@ -110,7 +85,7 @@ TEST(KwAttributes, TypedOverloadsMatchTheVariantForm)
     kwWriteAttributeValue(wxVariant(7L, "l"), db);
     kwWriteAttributeValue(wxVariant(0.25, "d"), db);
     kwWriteAttributeValue(wxVariant(true, "b"), db);
-    EXPECT_EQ(Hex(Bytes(a)), Hex(Bytes(b)));
+    EXPECT_EQ(Hex(BytesOf(a)), Hex(BytesOf(b)));
 }
 
 TEST(KwAttributes, OtherTypesWriteNothing)
@@ -138,7 +113,7 @@ TEST(KwAttributes, RecordsReadBack)
     kwWriteAttributeValue(false, "flag", data);
     kwWriteAttributeEnd(data);
 
-    Reader reader(Bytes(out));
+    Reader reader(BytesOf(out));
     wxVariant v;
     bool ok = false;
     ASSERT_TRUE(kwReadAttributeValue(v, reader.data, true, &ok));
@@ -253,7 +228,7 @@ TEST(KwAttributes, EveryTruncationFailsWithoutChangingTheVariant)
     kwWriteAttributeValue(2.5, "d", data);
     kwWriteAttributeValue(3L, "n", data);
     kwWriteAttributeValue(true, "b", data);
-    const ByteVector bytes = Bytes(out);
+    const ByteVector bytes = BytesOf(out);
 
     for (size_t cut = 0; cut < bytes.size(); ++cut)
     {
@@ -288,7 +263,7 @@ TEST(WxAttributes, NamedValueFamilyWritesNamedValueRecords)
     wxMemoryOutputStream out;
     wxDataOutputStream data(out);
     ASSERT_TRUE(wxWriteAttributeValue(5L, "x", out, data));
-    EXPECT_EQ(Hex(Bytes(out)), "04 00 00 00 6C 6F 6E 67 01 00 00 00 78 05 00 00 00 00 00 00 00");
+    EXPECT_EQ(Hex(BytesOf(out)), "04 00 00 00 6C 6F 6E 67 01 00 00 00 78 05 00 00 00 00 00 00 00");
     ASSERT_TRUE(wxWriteAttributeValue(3, "i", out, data));
     ASSERT_TRUE(wxWriteAttributeValue("text", "s", out, data));
     ASSERT_TRUE(wxWriteAttributeValue(wxString("x"), "*END*", out, data));
@@ -299,7 +274,7 @@ TEST(WxAttributes, NamedValueFamilyWritesNamedValueRecords)
     wxMemoryOutputStream endOut;
     wxDataOutputStream endData(endOut);
     wxDataStreamHelper(endOut, endData).WriteEnd();
-    const ByteVector all = Bytes(out), end = Bytes(endOut);
+    const ByteVector all = BytesOf(out), end = BytesOf(endOut);
     EXPECT_EQ(Hex(ByteVector(all.end() - end.size(), all.end())), Hex(end));
 
     wxMemoryInputStream in(all.data(), all.size());
@@ -319,7 +294,7 @@ TEST(WxAttributes, FormatsDoNotMix)
     wxMemoryOutputStream out;
     wxDataOutputStream data(out);
     ASSERT_TRUE(wxWriteAttributeEnd(out, data));
-    Reader reader(Bytes(out));
+    Reader reader(BytesOf(out));
     wxVariant v;
     bool ok = true;
     EXPECT_FALSE(kwReadAttributeValue(v, reader.data, true, &ok));

@@ -1,9 +1,10 @@
 // Test helpers for the resource archive tests: small real zip archives made
-// in a temporary folder, PNG bytes, and a log target that collects messages.
+// in a temporary folder, and PNG bytes.
 #pragma once
 
+#include "testbytes.h"
+
 #include <wx/image.h>
-#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
@@ -47,30 +48,7 @@ inline std::string MakePng(int width, int height, unsigned char red = 200)
     image.SetRGB(wxRect(0, 0, width, height), red, 10, 20);
     wxMemoryOutputStream out;
     image.SaveFile(out, wxBITMAP_TYPE_PNG);
-    std::string bytes(out.GetLength(), '\0');
-    out.CopyTo(&bytes[0], bytes.size());
-    return bytes;
+    return ByteStringOf(out);
 }
-
-/// Collects error and warning messages while it exists.
-class LogCollector : public wxLog
-{
-public:
-    LogCollector() { m_previous = wxLog::SetActiveTarget(this); }
-    ~LogCollector() override { wxLog::SetActiveTarget(m_previous); }
-
-    const std::vector<wxString>& Errors() const { return m_errors; }
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
-    {
-        if (level <= wxLOG_Warning)
-            m_errors.push_back(msg);
-    }
-
-private:
-    wxLog* m_previous = nullptr;
-    std::vector<wxString> m_errors;
-};
 
 } // namespace kovel::test

@@ -1,6 +1,8 @@
 // Covers components/src/datautils/stringsorter.cpp
 #include "datautils/stringsorter.h"
 
+#include "teststrings.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,22 +12,8 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-wxArrayString ToArray(const Strings& v)
-{
-    wxArrayString a;
-    for (const std::string& s : v)
-        a.Add(wxString::FromUTF8(s.c_str()));
-    return a;
-}
-
-Strings ToVector(const wxArrayString& a)
-{
-    Strings v;
-    for (const wxString& s : a)
-        v.push_back(std::string(s.utf8_str()));
-    return v;
-}
+using kovel::test::ToArray;
+using kovel::test::ToVector;
 
 int Sign(int v)
 {

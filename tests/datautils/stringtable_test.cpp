@@ -1,10 +1,11 @@
 // Covers components/src/datautils/stringtable.cpp
 #include "datautils/stringtable.h"
 
+#include "testbytes.h"
+#include "testfiles.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
-#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/mstream.h>
 
@@ -14,7 +15,10 @@
 
 namespace {
 
+using kovel::test::ByteStringOf;
+using kovel::test::ReadFileBytes;
 using kovel::test::TempDir;
+using kovel::test::WriteFileBytes;
 
 using Entries = std::vector<std::pair<wxString, wxString>>;
 
@@ -32,24 +36,6 @@ Entries EntriesOf(const wxStringTable& table)
     for (size_t i = 0; i < table.GetCount(); i++)
         entries.emplace_back(table.GetName(i), table.GetStringRaw(i));
     return entries;
-}
-
-std::string ReadBytes(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    std::string bytes;
-    if (!file.IsOpened())
-        return bytes;
-    bytes.resize(file.Length());
-    if (!bytes.empty())
-        file.Read(&bytes[0], bytes.size());
-    return bytes;
-}
-
-bool WriteBytes(const wxString& path, const std::string& bytes)
-{
-    wxFFile file(path, "wb");
-    return file.IsOpened() && file.Write(bytes.data(), bytes.size()) == bytes.size();
 }
 
 // ----------------------------------------------------------------------------
@@ -146,11 +132,11 @@ TEST(StringTableFile, SaveWritesTheIniFormAndLoadReadsItBack)
 {
     TempDir dir;
     const wxString path = dir.File(wxS("book.stringtable"));
-    ASSERT_TRUE(WriteBytes(path, "[Strings]\nString9_Name=stale\n"));
+    ASSERT_TRUE(WriteFileBytes(path, "[Strings]\nString9_Name=stale\n"));
 
     const wxStringTable table = MakeTable(wxS("Headings"), {{wxS("Contents"), wxS("Table of Contents")}, {wxS("Index"), wxS("Index")}});
     ASSERT_TRUE(table.SaveFile(path));
-    EXPECT_EQ(ReadBytes(path), "[Table]\n"
+    EXPECT_EQ(ReadFileBytes(path), "[Table]\n"
                                "TableName=Headings\n"
                                "[Strings]\n"
                                "String0_Name=Contents\n"
@@ -189,7 +175,7 @@ TEST(StringTableFile, LoadStopsAtTheFirstMissingIndexAndKeepsExistingNames)
 {
     TempDir dir;
     const wxString path = dir.File(wxS("gap.stringtable"));
-    ASSERT_TRUE(WriteBytes(path, "[Table]\nTableName=Gap\n[Strings]\n"
+    ASSERT_TRUE(WriteFileBytes(path, "[Table]\nTableName=Gap\n[Strings]\n"
                                  "String0_Name=b\nString0_Value=new b\n"
                                  "String1_Name=c\n"
                                  "String3_Name=d\nString3_Value=d\n"));
@@ -223,7 +209,7 @@ TEST(StringTableDelimited, ImportSplitsAtTheWholeSeparator)
 {
     TempDir dir;
     const wxString path = dir.File(wxS("in.txt"));
-    ASSERT_TRUE(WriteBytes(path, "Title = The Book\r\n"
+    ASSERT_TRUE(WriteFileBytes(path, "Title = The Book\r\n"
                                  "no separator here\n"
                                  "  Author  =  A. Writer = Jr.  \n"
                                  "Empty = \n"));
@@ -240,7 +226,7 @@ TEST(StringTableDelimited, LineFeedSeparatorPairsLines)
 {
     TempDir dir;
     const wxString path = dir.File(wxS("pairs.txt"));
-    ASSERT_TRUE(WriteBytes(path, "one\n 1 \ntwo\n2\norphan\n"));
+    ASSERT_TRUE(WriteFileBytes(path, "one\n 1 \ntwo\n2\norphan\n"));
     wxStringTable table;
     ASSERT_TRUE(table.ImportFile(path, wxS("\n"), wxS("UTF-8")));
     EXPECT_EQ(EntriesOf(table), (Entries{{wxS("one"), wxS("1")}, {wxS("two"), wxS("2")}}));
@@ -267,7 +253,7 @@ TEST(StringTableDelimited, ExportThenImportRestoresTheTable)
 
     const wxString path = dir.File(wxS("exact.txt"));
     ASSERT_TRUE(table.ExportFile(path, wxS("|"), wxS("ISO-8859-1")));
-    EXPECT_EQ(ReadBytes(path), "Contents|Inhalt\nCaf\xe9|na\xefve\nBlank|\n");
+    EXPECT_EQ(ReadFileBytes(path), "Contents|Inhalt\nCaf\xe9|na\xefve\nBlank|\n");
 }
 
 TEST(StringTableDelimited, BadEncodingsAndFilesAreFailures)
@@ -283,7 +269,7 @@ TEST(StringTableDelimited, BadEncodingsAndFilesAreFailures)
     EXPECT_FALSE(wxFileExists(path));
     EXPECT_FALSE(table.ExportFile(dir.File(wxS("no/such/x.txt")), wxS("="), wxS("UTF-8")));
 
-    ASSERT_TRUE(WriteBytes(path, "a=1\n"));
+    ASSERT_TRUE(WriteFileBytes(path, "a=1\n"));
     wxStringTable target = MakeTable(wxS("T"), {{wxS("keep"), wxS("me")}});
     EXPECT_FALSE(target.ImportFile(path, wxS("="), wxS("no-such-charset")));
     EXPECT_FALSE(target.ImportFile(dir.File(wxS("absent.txt")), wxS("="), wxS("UTF-8")));
@@ -310,10 +296,7 @@ std::string SaveToBytes(wxStringTables& tables)
 {
     wxMemoryOutputStream out;
     EXPECT_TRUE(tables.Save(out));
-    std::string bytes(out.GetLength(), '\0');
-    if (!bytes.empty())
-        out.CopyTo(&bytes[0], bytes.size());
-    return bytes;
+    return ByteStringOf(out);
 }
 
 TEST(StringTables, SaveAndLoadKeepTablesInOrderAndSortSortableOnes)
@@ -455,10 +438,10 @@ TEST(StringTables, FileFormSavesSafelyAndLoads)
     EXPECT_EQ(loaded.GetCount(), 3u);
 
     // A file that cannot be written: false, the old content stays.
-    const std::string before = ReadBytes(path);
+    const std::string before = ReadFileBytes(path);
     ASSERT_TRUE(wxMkdir(dir.File(wxS("folder.strings"))));
     EXPECT_FALSE(tables.Save(dir.File(wxS("folder.strings"))));
-    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(ReadFileBytes(path), before);
 }
 
 } // namespace

@@ -2,10 +2,11 @@
 #include "datautils/tarrowapp.h"
 
 #include "resourcezip.h"
+#include "testfiles.h"
+#include "testlog.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
-#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
@@ -15,28 +16,12 @@
 
 namespace {
 
-using kovel::test::LogCollector;
+using kovel::test::CapturedLog;
 using kovel::test::MakePng;
+using kovel::test::ReadFileBytes;
 using kovel::test::TempDir;
+using kovel::test::WriteFileBytes;
 using kovel::test::WriteZip;
-
-std::string ReadBytes(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    std::string bytes;
-    if (!file.IsOpened())
-        return bytes;
-    bytes.resize(file.Length());
-    if (!bytes.empty())
-        file.Read(&bytes[0], bytes.size());
-    return bytes;
-}
-
-bool WriteBytes(const wxString& path, const std::string& bytes)
-{
-    wxFFile file(path, "wb");
-    return file.IsOpened() && file.Write(bytes.data(), bytes.size()) == bytes.size();
-}
 
 class TestTarrowApp : public TarrowApp
 {
@@ -167,10 +152,10 @@ TEST_F(TarrowAppTest, FullAppPathJoinsAndNormalises)
 
 TEST_F(TarrowAppTest, ResourcesComeFromTheArchiveThenLooseFilesAndNeverLog)
 {
-    ASSERT_TRUE(WriteBytes(m_dir.File(wxS("Resources/pic.png")), MakePng(7, 7)));
-    ASSERT_TRUE(WriteBytes(m_dir.File(wxS("Resources/loose.png")), MakePng(2, 5)));
-    ASSERT_TRUE(WriteBytes(m_dir.File(wxS("Resources/loose.txt")), "from the folder"));
-    LogCollector log;
+    ASSERT_TRUE(WriteFileBytes(m_dir.File(wxS("Resources/pic.png")), MakePng(7, 7)));
+    ASSERT_TRUE(WriteFileBytes(m_dir.File(wxS("Resources/loose.png")), MakePng(2, 5)));
+    ASSERT_TRUE(WriteFileBytes(m_dir.File(wxS("Resources/loose.txt")), "from the folder"));
+    CapturedLog log;
 
     wxBitmap bitmap;
     EXPECT_TRUE(m_app->LoadBitmapResource(bitmap, wxS("Resources/pic.png"), wxBITMAP_TYPE_PNG));
@@ -220,12 +205,12 @@ TEST_F(TarrowAppTest, CopiesEntriesByteForByte)
 {
     const wxString target = m_dir.File(wxS("copy.dat"));
     EXPECT_TRUE(m_app->CopyTextResourceToFile(wxS("Resources/binary.dat"), target));
-    EXPECT_EQ(ReadBytes(target), std::string("\x00\xfe\x01zz\x00", 6));
+    EXPECT_EQ(ReadFileBytes(target), std::string("\x00\xfe\x01zz\x00", 6));
 
     // Only the archive counts; a missing entry leaves the destination alone.
-    ASSERT_TRUE(WriteBytes(m_dir.File(wxS("Resources/loose.txt")), "loose"));
+    ASSERT_TRUE(WriteFileBytes(m_dir.File(wxS("Resources/loose.txt")), "loose"));
     EXPECT_FALSE(m_app->CopyTextResourceToFile(wxS("Resources/loose.txt"), target));
-    EXPECT_EQ(ReadBytes(target), std::string("\x00\xfe\x01zz\x00", 6));
+    EXPECT_EQ(ReadFileBytes(target), std::string("\x00\xfe\x01zz\x00", 6));
 }
 
 TEST_F(TarrowAppTest, LogFileStartsEmptyAndGetsOneLinePerMessage)
@@ -233,13 +218,13 @@ TEST_F(TarrowAppTest, LogFileStartsEmptyAndGetsOneLinePerMessage)
     EXPECT_FALSE(m_app->Log(wxS("before logging started")));
 
     const wxString logFile = m_dir.File(wxS("kovel.log"));
-    ASSERT_TRUE(WriteBytes(logFile, "old run\n"));
+    ASSERT_TRUE(WriteFileBytes(logFile, "old run\n"));
     EXPECT_TRUE(m_app->StartLogging(wxS("kovel.log"))); // relative to the application folder
     EXPECT_FALSE(wxFileExists(logFile));
 
     EXPECT_TRUE(m_app->Log(wxS("first")));
     EXPECT_TRUE(m_app->Log(wxString::FromUTF8("second \xc3\xa9\xe2\x82\xac")));
-    EXPECT_EQ(ReadBytes(logFile), "first\nsecond \xc3\xa9\xe2\x82\xac\n");
+    EXPECT_EQ(ReadFileBytes(logFile), "first\nsecond \xc3\xa9\xe2\x82\xac\n");
 
     // A log file that cannot be opened loses the message; the next call tries again.
     ASSERT_TRUE(wxRemoveFile(logFile));
@@ -247,7 +232,7 @@ TEST_F(TarrowAppTest, LogFileStartsEmptyAndGetsOneLinePerMessage)
     EXPECT_FALSE(m_app->Log(wxS("lost")));
     ASSERT_TRUE(wxRmdir(logFile));
     EXPECT_TRUE(m_app->Log(wxS("back")));
-    EXPECT_EQ(ReadBytes(logFile), "back\n");
+    EXPECT_EQ(ReadFileBytes(logFile), "back\n");
 }
 
 TEST_F(TarrowAppTest, HelpGoesThroughTheHelpController)

@@ -2,49 +2,22 @@
 #include "datautils/datainputstreamex.h"
 #include "datautils/varianthandlers.h"
 
+#include "testbytes.h"
+#include "teststrings.h"
+
 #include <gtest/gtest.h>
 #include <wx/datetime.h>
 #include <wx/mstream.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
-wxArrayString Strings(std::initializer_list<const char*> items)
-{
-    wxArrayString strings;
-    for (const char* s : items)
-        strings.Add(wxString::FromUTF8(s));
-    return strings;
-}
-
-std::string Hex(const void* data, size_t size)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    const unsigned char* p = static_cast<const unsigned char*>(data);
-    std::string out;
-    for (size_t i = 0; i < size; ++i)
-    {
-        if (i)
-            out += ' ';
-        out += digits[p[i] >> 4];
-        out += digits[p[i] & 15];
-    }
-    return out;
-}
-
-std::vector<unsigned char> Bytes(const wxMemoryOutputStream& out)
-{
-    std::vector<unsigned char> bytes(out.GetSize());
-    if (!bytes.empty())
-        out.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
-
-std::string Hex(const std::vector<unsigned char>& bytes) { return Hex(bytes.data(), bytes.size()); }
+using kovel::test::BytesOf;
+using kovel::test::Hex;
+using kovel::test::ToArray;
+using kovel::test::UnsizedInputStream;
 
 // Appends a u32-counted string to a hand-made stream.
 void PutString(std::vector<unsigned char>& bytes, const std::string& s)
@@ -66,7 +39,7 @@ struct Writer
     wxMemoryOutputStream out;
     wxDataOutputStream data{out};
     bool Write(const wxVariant& v) { return wxWriteVariant(v, out, data); }
-    std::vector<unsigned char> Bytes() const { return ::Bytes(out); }
+    std::vector<unsigned char> Bytes() const { return BytesOf(out); }
 };
 
 bool ReadOne(const std::vector<unsigned char>& bytes, wxVariant& v)
@@ -84,31 +57,6 @@ wxVariant RoundTrip(const wxVariant& v)
     EXPECT_TRUE(ReadOne(w.Bytes(), back)) << v.GetType();
     return back;
 }
-
-// A stream whose length is unknown, as a decompressing stream's is.
-class UnsizedInputStream : public wxInputStream
-{
-public:
-    UnsizedInputStream(const std::vector<unsigned char>& bytes) : m_bytes(bytes) {}
-
-protected:
-    size_t OnSysRead(void* buffer, size_t size) override
-    {
-        const size_t n = std::min(size, m_bytes.size() - m_pos);
-        if (n == 0)
-        {
-            m_lasterror = wxSTREAM_EOF;
-            return 0;
-        }
-        memcpy(buffer, m_bytes.data() + m_pos, n);
-        m_pos += n;
-        return n;
-    }
-
-private:
-    std::vector<unsigned char> m_bytes;
-    size_t m_pos = 0;
-};
 
 // An output stream that fails every write, as a full disk does.
 class FailingOutputStream : public wxOutputStream
@@ -205,7 +153,7 @@ TEST(VariantHandlers, ValueBytesOfTheStandardTypes)
         {wxVariant(wxUniChar('A')), "41"},
         {wxVariant(wxString::FromUTF8("\xC3\xA9")), "02 00 00 00 C3 A9"},
         {wxVariant(wxString()), "00 00 00 00"},
-        {wxVariant(Strings({"a", "bc"})), "02 00 01 00 00 00 61 02 00 00 00 62 63"},
+        {wxVariant(ToArray({"a", "bc"})), "02 00 01 00 00 00 61 02 00 00 00 62 63"},
         {wxVariant(wxDateTime()), "00 00 00 00"},
         {wxVariant(), ""},
         {wxVariant(static_cast<void*>(nullptr)), ""},
@@ -231,7 +179,7 @@ TEST(VariantHandlers, StandardTypesRoundTrip)
         wxVariant(3.25e-7, "d"),
         wxVariant(true, "b"),
         wxVariant(wxUniChar('z'), "c"),
-        wxVariant(Strings({"one", "\xC3\xA9", ""}), "a"),
+        wxVariant(ToArray({"one", "\xC3\xA9", ""}), "a"),
         wxVariant(when, "when"),
     };
     for (const wxVariant& v : values)
@@ -273,7 +221,7 @@ TEST(VariantHandlers, StringListReadsAsArrayOfStrings)
     ASSERT_TRUE(ReadOne(bytes, v));
     EXPECT_EQ(v.GetType(), "arrstring");
     EXPECT_EQ(v.GetName(), "names");
-    EXPECT_EQ(v.GetArrayString(), (Strings({"a", "b"})));
+    EXPECT_EQ(v.GetArrayString(), (ToArray({"a", "b"})));
 }
 
 TEST(VariantHandlers, ListRoundTripsWithNamesOrderAndTypes)
@@ -354,6 +302,39 @@ TEST(VariantHandlers, LargestCollectionsAreWritten)
     EXPECT_EQ(deep.GetType(), "list");
 }
 
+TEST(VariantHandlers, MultiMegabyteRecordIsWrittenWholeOrNotAtAll)
+{
+    // Before the fix: the outermost record was gathered in a memory stream
+    // that grew its buffer by each small write, so a 1.3 MB record took
+    // minutes under the address sanitizer.
+    const wxString text(wxS('x'), 60);
+    auto bigList = [&text](const wxVariant& last) {
+        wxVariant list;
+        list.NullList();
+        for (size_t i = 0; i + 1 < wxVARIANT_MAX_ELEMENTS; ++i)
+            list.Append(wxVariant(text, wxString::Format(wxS("e%zu"), i)));
+        list.Append(last);
+        return list;
+    };
+
+    Writer w;
+    ASSERT_TRUE(w.Write(bigList(wxVariant(text, wxS("last")))));
+    const std::vector<unsigned char> bytes = w.Bytes();
+    EXPECT_GT(bytes.size(), 5u * 1024 * 1024);
+    wxVariant back;
+    ASSERT_TRUE(ReadOne(bytes, back));
+    ASSERT_EQ(back.GetCount(), wxVARIANT_MAX_ELEMENTS);
+    EXPECT_EQ(back[wxVARIANT_MAX_ELEMENTS - 1].GetName(), wxS("last"));
+    EXPECT_EQ(back[wxVARIANT_MAX_ELEMENTS - 1].GetString(), text);
+
+    // The last element cannot be written: nothing of the record reaches the stream.
+    Writer failed;
+    failed.data.WriteString("before");
+    const size_t before = failed.out.GetSize();
+    EXPECT_FALSE(failed.Write(bigList(wxVariant(wxLongLong(5), wxS("last")))));
+    EXPECT_EQ(failed.out.GetSize(), before);
+}
+
 TEST(VariantHandlers, NullRecordReplacesThePreviousValueAndName)
 {
     Writer w;
@@ -427,7 +408,7 @@ TEST(VariantHandlers, EveryTruncationOfABlockFailsCleanly)
     list.NullList();
     list.Append(wxVariant(wxString("abc"), "s"));
     list.Append(wxVariant(2.5, "d"));
-    list.Append(wxVariant(Strings({"x", "y"}), "a"));
+    list.Append(wxVariant(ToArray({"x", "y"}), "a"));
     list.Append(wxVariant(wxDateTime(1, wxDateTime::Jan, 2020), "t"));
     Writer w;
     ASSERT_TRUE(w.Write(wxVariant(list)));
@@ -555,7 +536,7 @@ TEST(VariantHandlers, StreamOperatorsWriteAndReadOneRecord)
 {
     wxMemoryOutputStream out;
     out << wxVariant(wxString("v"), "name") << wxVariant(4L, "four");
-    std::vector<unsigned char> bytes = Bytes(out);
+    std::vector<unsigned char> bytes = BytesOf(out);
 
     wxMemoryInputStream in(bytes.data(), bytes.size());
     wxVariant a, b;

@@ -2,6 +2,8 @@
 #include "datautils/datastreamhelper.h"
 #include "datautils/variantobjectset.h"
 
+#include "testbytes.h"
+
 #include <gtest/gtest.h>
 #include <wx/datstrm.h>
 #include <wx/mstream.h>
@@ -16,6 +18,7 @@
 namespace {
 
 using Bytes = std::vector<unsigned char>;
+using kovel::test::BytesOf;
 
 Bytes WriteRecord(const wxVariant& variant, bool* ok = nullptr)
 {
@@ -24,10 +27,7 @@ Bytes WriteRecord(const wxVariant& variant, bool* ok = nullptr)
     const bool written = wxVariantHandlers::Write(variant, out, data);
     if (ok)
         *ok = written;
-    Bytes bytes(static_cast<size_t>(out.GetLength()));
-    if (!bytes.empty())
-        out.CopyTo(bytes.data(), bytes.size());
-    return bytes;
+    return BytesOf(out);
 }
 
 bool ReadRecord(const Bytes& bytes, wxVariant& variant, wxFileOffset* consumed = nullptr)
@@ -123,8 +123,7 @@ TEST(VariantObjectSet, RecordRoundTripsObjectsAndProperties)
     ASSERT_TRUE(writer.Write(wxS("after"), wxS("next")));
     ASSERT_TRUE(writer.WriteEnd());
 
-    Bytes bytes(static_cast<size_t>(out.GetLength()));
-    out.CopyTo(bytes.data(), bytes.size());
+    const Bytes bytes = BytesOf(out);
     wxMemoryInputStream in(bytes.data(), bytes.size());
     wxDataInputStream inData(in);
     wxDataStreamHelper reader(in, inData);

@@ -1,19 +1,15 @@
 // Covers components/src/datautils/variantproperties.cpp
 #include "datautils/variantproperties.h"
 
+#include "teststrings.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
 
-wxArrayString Strings(std::initializer_list<const char*> items)
-{
-    wxArrayString strings;
-    for (const char* s : items)
-        strings.Add(wxString::FromUTF8(s));
-    return strings;
-}
+using kovel::test::ToArray;
 
 // Clonable data with a counter of the clones made.
 class CountedData : public wxClonableVariantData
@@ -132,7 +128,7 @@ TEST(VariantProperties, SetPropertyReplacesInPlace)
     props.SetProperty("b", wxVariant(wxString("two"), "ignored"));
     props.SetProperty(wxVariant(30L, "c"));
 
-    EXPECT_EQ(props.GetPropertyNames(), (Strings({"a", "b", "c"})));
+    EXPECT_EQ(props.GetPropertyNames(), (ToArray({"a", "b", "c"})));
     EXPECT_EQ(props.GetProperty("b").GetType(), "string");
     EXPECT_EQ(props.GetProperty("b").GetName(), "b");
     EXPECT_EQ(props.GetPropertyString("b"), "two");
@@ -166,7 +162,7 @@ TEST(VariantAllocExclusive, SharedPlainValuesGetTheirOwnData)
     const wxVariant values[] = {
         wxVariant(wxString("s"), "n1"),   wxVariant(4L, "n2"),
         wxVariant(true, "n3"),            wxVariant(1.5, "n4"),
-        wxVariant(wxUniChar('q'), "n5"),  wxVariant(Strings({"a"}), "n6"),
+        wxVariant(wxUniChar('q'), "n5"),  wxVariant(ToArray({"a"}), "n6"),
         wxVariant(wxDateTime(1, wxDateTime::Feb, 2003), "n7"),
     };
     for (const wxVariant& value : values)

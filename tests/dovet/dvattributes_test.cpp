@@ -2,6 +2,7 @@
 #include "datautils/kwattributes.h"
 #include "dovet/dvattributes.h"
 
+#include "testbytes.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +16,8 @@
 
 namespace {
 
-using ByteVector = std::vector<unsigned char>;
-
-ByteVector Bytes(const wxMemoryOutputStream& out)
-{
-    ByteVector bytes(out.GetSize());
-    if (!bytes.empty())
-        out.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
+using kovel::test::ByteVector;
+using kovel::test::BytesOf;
 
 // A store that records the types of its entries, as the registry-backed
 // stores of other platforms do; wxFileConfig reports every entry as a string.
@@ -68,7 +62,7 @@ TEST(DvAttributes, RecordsAreThoseOfTheKwFunctions)
         EXPECT_EQ(dvWriteAttributeValue(v, dvData), kwWriteAttributeValue(v, kwData)) << v.GetType();
     EXPECT_TRUE(dvWriteAttributeEnd(dvData));
     EXPECT_TRUE(kwWriteAttributeEnd(kwData));
-    EXPECT_EQ(Bytes(dvOut), Bytes(kwOut));
+    EXPECT_EQ(BytesOf(dvOut), BytesOf(kwOut));
 }
 
 TEST(DvAttributes, ReaderLoopTellsTheEndFromDamage)
@@ -78,7 +72,7 @@ TEST(DvAttributes, ReaderLoopTellsTheEndFromDamage)
     dvWriteAttributeValue(wxVariant(wxString("Notes"), "title"), data);
     dvWriteAttributeValue(wxVariant(12L, "id"), data);
     dvWriteAttributeEnd(data);
-    const ByteVector bytes = Bytes(out);
+    const ByteVector bytes = BytesOf(out);
 
     {
         wxMemoryInputStream in(bytes.data(), bytes.size());

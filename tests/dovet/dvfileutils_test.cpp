@@ -21,8 +21,13 @@
 #include <string>
 #include <vector>
 
+using kovel::test::ByteStringOf;
+using kovel::test::CapturedLog;
+using kovel::test::ModeOf;
+using kovel::test::ReadFileBytes;
 using kovel::test::TempDir;
-using namespace dvtest;
+using kovel::test::WriteFileBytes;
+using dvtest::ScriptedPrompts;
 
 namespace {
 
@@ -34,7 +39,7 @@ TEST(dvCreateTempFileName, TakesTheModelsModeOrTheUmask)
 {
     TempDir dir;
     const wxString model = dir.File(wxS("model.txt"));
-    WriteAll(model, "m");
+    ASSERT_TRUE(WriteFileBytes(model, "m"));
     ASSERT_EQ(chmod(model.fn_str(), 0600), 0);
 
     const wxString fromModel = dvCreateTempFileName(dir.File(wxS("project")), model);
@@ -58,20 +63,20 @@ TEST(dvSafelyCopyFile, MovesIntoPlaceKeepingABackup)
     const wxString backup = target + wxS(".bak");
 
     // No target yet: renamed straight into place, no backup.
-    WriteAll(dir.File(wxS("t1")), "first");
+    ASSERT_TRUE(WriteFileBytes(dir.File(wxS("t1")), "first"));
     EXPECT_TRUE(dvSafelyCopyFile(dir.File(wxS("t1")), target, backup, true));
-    EXPECT_EQ(ReadAll(target), "first");
+    EXPECT_EQ(ReadFileBytes(target), "first");
     EXPECT_FALSE(wxFileName::Exists(backup));
     EXPECT_FALSE(wxFileName::Exists(dir.File(wxS("t1"))));
 
-    WriteAll(dir.File(wxS("t2")), "second");
+    ASSERT_TRUE(WriteFileBytes(dir.File(wxS("t2")), "second"));
     EXPECT_TRUE(dvSafelyCopyFile(dir.File(wxS("t2")), target, backup, true));
-    EXPECT_EQ(ReadAll(target), "second");
-    EXPECT_EQ(ReadAll(backup), "first");
+    EXPECT_EQ(ReadFileBytes(target), "second");
+    EXPECT_EQ(ReadFileBytes(backup), "first");
 
-    WriteAll(dir.File(wxS("t3")), "third");
+    ASSERT_TRUE(WriteFileBytes(dir.File(wxS("t3")), "third"));
     EXPECT_TRUE(dvSafelyCopyFile(dir.File(wxS("t3")), target, backup, false));
-    EXPECT_EQ(ReadAll(target), "third");
+    EXPECT_EQ(ReadFileBytes(target), "third");
     EXPECT_FALSE(wxFileName::Exists(backup)); // the old backup goes, none is made
 }
 
@@ -81,11 +86,11 @@ TEST(dvSafelyCopyFile, FailureAnsweredNoKeepsTheOldTarget)
     // No left no target at all.
     TempDir dir;
     const wxString target = dir.File(wxS("project.idx"));
-    WriteAll(target, "old");
+    ASSERT_TRUE(WriteFileBytes(target, "old"));
     ScriptedPrompts prompts({false});
     CapturedLog log;
     EXPECT_FALSE(dvSafelyCopyFile(dir.File(wxS("vanished.tmp")), target, wxEmptyString, false));
-    EXPECT_EQ(ReadAll(target), "old");
+    EXPECT_EQ(ReadFileBytes(target), "old");
     ASSERT_EQ(prompts.asked.size(), 1u);
     EXPECT_EQ(prompts.asked[0].first, wxS("Sorry, could not write to ") + target + wxS(".\nTry again?"));
     EXPECT_EQ(prompts.asked[0].second, wxS("File Saving"));
@@ -195,17 +200,17 @@ TEST(dvBufferedCopy, CopiesInBlocksAndReportsShortReadsAndFailedWrites)
 TEST(dvCopyFiles, BetweenFilesAndStreams)
 {
     TempDir dir;
-    WriteAll(dir.File(wxS("in.bin")), "abcdef");
+    ASSERT_TRUE(WriteFileBytes(dir.File(wxS("in.bin")), "abcdef"));
     wxMemoryOutputStream out;
     out.Write("<", 1);
     EXPECT_TRUE(dvCopyFileToStream(out, dir.File(wxS("in.bin"))));
-    EXPECT_EQ(Bytes(out), "<abcdef");
+    EXPECT_EQ(ByteStringOf(out), "<abcdef");
     CapturedLog log;
     EXPECT_FALSE(dvCopyFileToStream(out, dir.File(wxS("missing.bin"))));
 
     wxMemoryInputStream input("0123456789", 10);
     EXPECT_TRUE(dvCopyStreamToFile(input, dir.File(wxS("out.bin")), 4));
-    EXPECT_EQ(ReadAll(dir.File(wxS("out.bin"))), "0123");
+    EXPECT_EQ(ReadFileBytes(dir.File(wxS("out.bin"))), "0123");
     EXPECT_FALSE(dvCopyStreamToFile(input, dir.File(wxS("no/such/out.bin")), 4));
 }
 
@@ -218,7 +223,7 @@ TEST(dvReadBlock, FillsWhatTheSourceLacksWithZeros)
     EXPECT_EQ(std::string(reinterpret_cast<char*>(block.get()), 8), std::string("xyz\0\0\0\0\0", 8));
 
     TempDir dir;
-    WriteAll(dir.File(wxS("b.bin")), std::string("\x01\x02", 2));
+    ASSERT_TRUE(WriteFileBytes(dir.File(wxS("b.bin")), std::string("\x01\x02", 2)));
     std::unique_ptr<unsigned char[]> fromFile(dvReadBlock(dir.File(wxS("b.bin")), 4));
     ASSERT_TRUE(fromFile);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(fromFile.get()), 4), std::string("\x01\x02\0\0", 4));
@@ -238,7 +243,7 @@ TEST(dvWriteBlock, ReportsTheStreamsStateAfterWriting)
 
     TempDir dir;
     EXPECT_TRUE(dvWriteBlock(dir.File(wxS("b.bin")), data, 8));
-    EXPECT_EQ(ReadAll(dir.File(wxS("b.bin"))), std::string("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
+    EXPECT_EQ(ReadFileBytes(dir.File(wxS("b.bin"))), std::string("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
     CapturedLog log;
     EXPECT_FALSE(dvWriteBlock(dir.File(wxS("no/such/b.bin")), data, 8));
 }
@@ -249,11 +254,11 @@ TEST(dvStreamOperators, WriteUtf8TextNumbersAndCharacters)
     // in the "C" locale of a GUI program writes nothing for non-ASCII text.
     wxMemoryOutputStream out;
     out << wxString::FromUTF8("a\xC3\xA9" "b");
-    EXPECT_EQ(Bytes(out), "a\xC3\xA9" "b"); // three characters, four bytes
+    EXPECT_EQ(ByteStringOf(out), "a\xC3\xA9" "b"); // three characters, four bytes
 
     wxMemoryOutputStream numbers;
     numbers << -42L << ' ' << 1234567890123L << 'x';
-    EXPECT_EQ(Bytes(numbers), "-42 1234567890123x");
+    EXPECT_EQ(ByteStringOf(numbers), "-42 1234567890123x");
 }
 
 // ---------------------------------------------------------------------------
@@ -264,7 +269,7 @@ TEST(dvIsReadOnly, MissingAndWritableFilesAreNotReadOnly)
 {
     TempDir dir;
     EXPECT_FALSE(dvIsReadOnly(dir.File(wxS("missing.txt"))));
-    WriteAll(dir.File(wxS("w.txt")), "w");
+    ASSERT_TRUE(WriteFileBytes(dir.File(wxS("w.txt")), "w"));
     EXPECT_FALSE(dvIsReadOnly(dir.File(wxS("w.txt"))));
     if (kovel::test::RunningAsRoot())
         GTEST_SKIP() << "root may write every file";
@@ -361,7 +366,7 @@ TEST(dvFindAppPath, VariableThenProgramFolderThenWorkingFolder)
 {
     TempDir dir;
     ASSERT_TRUE(wxMkdir(dir.File(wxS("bin"))));
-    WriteAll(dir.File(wxS("bin/kovel")), "");
+    ASSERT_TRUE(WriteFileBytes(dir.File(wxS("bin/kovel")), ""));
 
     ASSERT_TRUE(wxSetEnv(wxS("KOVEL_TEST_APPDIR"), wxS("/opt/kovel")));
     EXPECT_EQ(dvFindAppPath(wxS("/usr/bin/kovel"), dir.Path(), wxS("KOVEL_TEST_APPDIR"), wxS("Kovel")),

@@ -22,8 +22,10 @@
 #include <utility>
 #include <vector>
 
+using kovel::test::CapturedLog;
+using kovel::test::ReadFileBytes;
 using kovel::test::TempDir;
-using namespace dvtest;
+using kovel::test::WriteFileBytes;
 
 namespace {
 
@@ -102,12 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(dvReadText, ReadsAWholeFileInItsEncoding)
 {
     TempDir dir;
-    WriteAll(dir.File(wxS("note.txt")), "na\xEFve\n\x80");
+    ASSERT_TRUE(WriteFileBytes(dir.File(wxS("note.txt")), "na\xEFve\n\x80"));
     wxString text;
     EXPECT_TRUE(dvReadText(dir.File(wxS("note.txt")), text, wxS("windows-1252"), 0));
     EXPECT_EQ(text, wxString::FromUTF8("na\xC3\xAFve\n\xE2\x82\xAC"));
 
-    WriteAll(dir.File(wxS("empty.txt")), "");
+    ASSERT_TRUE(WriteFileBytes(dir.File(wxS("empty.txt")), ""));
     EXPECT_TRUE(dvReadText(dir.File(wxS("empty.txt")), text, wxS("utf-8"), 0));
     EXPECT_TRUE(text.empty());
     EXPECT_FALSE(dvReadText(dir.File(wxS("missing.txt")), text, wxS("utf-8"), 0));
@@ -173,9 +175,10 @@ TEST(dvInvokeAppForFile, PassesTheFileAsOneArgument)
     TempDir dir;
     const wxString record = dir.File(wxS("args.txt"));
     const wxString script = dir.File(wxS("viewer.sh"));
-    WriteAll(script, std::string("#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > '") +
-                         std::string(record.utf8_str()) + ".part' && mv '" +
-                         std::string(record.utf8_str()) + ".part' '" + std::string(record.utf8_str()) + "'\n");
+    const std::string recordPath(record.utf8_str());
+    ASSERT_TRUE(WriteFileBytes(script, "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > '" +
+                                           recordPath + ".part' && mv '" + recordPath + ".part' '" + recordPath +
+                                           "'\n"));
     ASSERT_EQ(chmod(script.fn_str(), 0755), 0);
 
     wxFileTypeInfo info(wxS("application/x-kovel-invoke-test"));
@@ -184,12 +187,12 @@ TEST(dvInvokeAppForFile, PassesTheFileAsOneArgument)
     wxTheMimeTypesManager->AddFallback(info);
 
     const wxString file = dir.File(wxS("my \"odd\" $(touch pwned) 'name'.kovinvoke"));
-    WriteAll(file, "content");
+    ASSERT_TRUE(WriteFileBytes(file, "content"));
     ASSERT_TRUE(dvInvokeAppForFile(file));
 
     for (int waited = 0; waited < 200 && !wxFileName::FileExists(record); ++waited)
         wxMilliSleep(50);
-    EXPECT_EQ(ReadAll(record), "1\n" + std::string(file.utf8_str()) + "\n");
+    EXPECT_EQ(ReadFileBytes(record), "1\n" + std::string(file.utf8_str()) + "\n");
     EXPECT_FALSE(wxFileName::Exists(dir.File(wxS("pwned"))));
     EXPECT_FALSE(wxFileName::Exists(wxS("pwned")));
 }

@@ -3,6 +3,8 @@
 
 #include "archivetestsupport.h"
 #include "fileutils/fileutils.h"
+#include "testfiles.h"
+#include "testlog.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +18,10 @@
 #include <string>
 #include <vector>
 
+using kovel::test::CapturedLog;
+using kovel::test::ReadFileBytes;
 using kovel::test::TempDir;
+using kovel::test::WriteFileBytes;
 using namespace archivetest;
 
 namespace {
@@ -35,8 +40,8 @@ TEST(UnzipTo, ExtractsFilesIntoNewSubFolders)
     CapturedLog log;
     const wxString target = dir.File(wxS("out"));
     EXPECT_TRUE(ArchiveUtilities::UnzipTo(zip, target));
-    EXPECT_EQ(ReadAll(target + wxS("/a/b/c.txt")), "deep");
-    EXPECT_EQ(ReadAll(target + wxS("/") + accented), "utf8 name");
+    EXPECT_EQ(ReadFileBytes(target + wxS("/a/b/c.txt")), "deep");
+    EXPECT_EQ(ReadFileBytes(target + wxS("/") + accented), "utf8 name");
     EXPECT_TRUE(wxFileName::FileExists(target + wxS("/top.txt")));
     EXPECT_EQ(log.Count(wxLOG_Error) + log.Count(wxLOG_Warning), 0u);
 }
@@ -67,7 +72,7 @@ TEST_P(UnzipHostileName, WritesOnlyTheHarmlessEntry)
 
     CapturedLog log;
     EXPECT_TRUE(ArchiveUtilities::UnzipTo(DataFile(GetParam()), target));
-    EXPECT_EQ(ReadAll(target + wxS("/good.txt")), "good\n");
+    EXPECT_EQ(ReadFileBytes(target + wxS("/good.txt")), "good\n");
     // Nothing anywhere else: not beside the target, not above it.
     EXPECT_EQ(FilesUnder(dir.Path()), std::vector<std::string>{"inner/out/good.txt"});
     EXPECT_TRUE(log.Has(wxLOG_Warning, wxS("was not extracted")));
@@ -92,7 +97,7 @@ TEST(UnzipTo, DoesNotWriteThroughASymbolicLinkInTheFolder)
     CapturedLog log;
     EXPECT_TRUE(ArchiveUtilities::UnzipTo(zip, target));
     EXPECT_FALSE(wxFileName::Exists(outside + wxS("/planted.txt")));
-    EXPECT_EQ(ReadAll(target + wxS("/fine.txt")), "y");
+    EXPECT_EQ(ReadFileBytes(target + wxS("/fine.txt")), "y");
     EXPECT_TRUE(log.Has(wxLOG_Warning, wxS("linked/planted.txt")));
 }
 
@@ -211,7 +216,7 @@ TEST(UntarTo, WritesRegularFilesWithTheirMode)
     CapturedLog log;
     const wxString target = dir.File(wxS("out"));
     EXPECT_TRUE(ArchiveUtilities::UntarTo(tar, target));
-    EXPECT_EQ(ReadAll(target + wxS("/bin/run.sh")), "#!/bin/sh\n");
+    EXPECT_EQ(ReadFileBytes(target + wxS("/bin/run.sh")), "#!/bin/sh\n");
     EXPECT_EQ(FileUtilities::GetFileMode(target + wxS("/bin/run.sh")) & 07777, 0755);
     EXPECT_EQ(FileUtilities::GetFileMode(target + wxS("/notes.txt")) & 07777, 0600);
 }
@@ -252,9 +257,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, UntarHostileName,
 TEST(UntarTo, TruncatedTarFails)
 {
     TempDir dir;
-    const std::string tar = ReadAll(DataFile("tar-special-entries.tar"));
+    const std::string tar = ReadFileBytes(DataFile("tar-special-entries.tar"));
     const wxString cut = dir.File(wxS("cut.tar"));
-    WriteAll(cut, tar.substr(0, 512 + 4)); // header of run.sh and 4 of its 10 bytes
+    ASSERT_TRUE(WriteFileBytes(cut, tar.substr(0, 512 + 4))); // header of run.sh and 4 of its 10 bytes
     CapturedLog log;
     EXPECT_FALSE(ArchiveUtilities::UntarTo(cut, dir.File(wxS("out"))));
     EXPECT_FALSE(wxFileName::Exists(dir.File(wxS("out/run.sh"))));

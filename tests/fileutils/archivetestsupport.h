@@ -1,12 +1,9 @@
-// Helpers of the archive tests: a log that collects messages, small file
-// helpers, zips made with the toolkit's writer and a progress dialog that
-// records its reports.
+// Helpers of the archive tests: fixture names, folder contents, zips made
+// with the toolkit's writer and a progress dialog that records its reports.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
-#include <wx/ffile.h>
-#include <wx/log.h>
 #include <wx/progdlg.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
@@ -18,40 +15,6 @@
 #include <vector>
 
 namespace archivetest {
-
-// Collects what the code under test logs (and keeps it out of the GUI log,
-// which would show message boxes).
-class CapturedLog : public wxLog
-{
-public:
-    CapturedLog() { m_previous = wxLog::SetActiveTarget(this); }
-    ~CapturedLog() override { wxLog::SetActiveTarget(m_previous); }
-
-    bool Has(wxLogLevel level, const wxString& part) const
-    {
-        for (const auto& record : m_records)
-            if (record.first == level && record.second.Contains(part))
-                return true;
-        return false;
-    }
-    size_t Count(wxLogLevel level) const
-    {
-        size_t count = 0;
-        for (const auto& record : m_records)
-            count += record.first == level;
-        return count;
-    }
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
-    {
-        m_records.emplace_back(level, msg);
-    }
-
-private:
-    wxLog* m_previous;
-    std::vector<std::pair<wxLogLevel, wxString>> m_records;
-};
 
 // "entry-bad-crc.zip" -> "entry_bad_crc_zip", for readable test names.
 inline std::string FixtureName(const testing::TestParamInfo<const char*>& info)
@@ -66,26 +29,6 @@ inline std::string FixtureName(const testing::TestParamInfo<const char*>& info)
 inline wxString DataFile(const char* name)
 {
     return wxString(KOVEL_TEST_DATA_DIR) + wxS("/") + name;
-}
-
-inline std::string ReadAll(const wxString& path)
-{
-    wxFFile file(path, wxS("rb"));
-    std::string bytes;
-    if (!file.IsOpened())
-        return bytes;
-    char buffer[4096];
-    size_t count;
-    while ((count = file.Read(buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, count);
-    return bytes;
-}
-
-inline void WriteAll(const wxString& path, const std::string& bytes)
-{
-    wxFFile file(path, wxS("wb"));
-    ASSERT_TRUE(file.IsOpened());
-    file.Write(bytes.data(), bytes.size());
 }
 
 // Every file below the folder, as paths relative to it.

@@ -3,6 +3,9 @@
 
 #include "archivetestsupport.h"
 #include "fileutils/fileutils.h"
+#include "testbytes.h"
+#include "testfiles.h"
+#include "testlog.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +22,11 @@
 #include <string>
 #include <vector>
 
+using kovel::test::ByteStringOf;
+using kovel::test::CapturedLog;
+using kovel::test::ReadFileBytes;
 using kovel::test::TempDir;
+using kovel::test::WriteFileBytes;
 using namespace archivetest;
 
 namespace {
@@ -63,7 +70,7 @@ TEST(CopyEntry, CopiesToFileAndRejectsDamage)
         std::unique_ptr<wxZipEntry> good(ArchiveUtilities::FindEntry(stream, wxS("good.txt")));
         ASSERT_TRUE(good);
         EXPECT_TRUE(ArchiveUtilities::CopyEntryToFile(stream, dir.File(wxS("good.txt")), good.get()));
-        EXPECT_EQ(ReadAll(dir.File(wxS("good.txt"))), "good\n");
+        EXPECT_EQ(ReadFileBytes(dir.File(wxS("good.txt"))), "good\n");
 
         std::unique_ptr<wxZipEntry> damaged(ArchiveUtilities::FindEntry(stream, wxS("second.txt")));
         ASSERT_TRUE(damaged);
@@ -107,9 +114,7 @@ std::string Compress(const std::string& text, int flags)
         zlib.Write(text.data(), text.size());
         zlib.Close();
     }
-    std::string bytes(memory.GetLength(), '\0');
-    memory.CopyTo(&bytes[0], bytes.size());
-    return bytes;
+    return ByteStringOf(memory);
 }
 
 TEST(GUnzipTo, DecompressesGzipAndZlib)
@@ -119,11 +124,11 @@ TEST(GUnzipTo, DecompressesGzipAndZlib)
     for (int flags : {wxZLIB_GZIP, wxZLIB_ZLIB})
     {
         const wxString input = dir.File(wxS("in.gz"));
-        WriteAll(input, Compress(text, flags));
+        ASSERT_TRUE(WriteFileBytes(input, Compress(text, flags)));
         const wxString output = dir.File(wxS("out.txt"));
-        WriteAll(output, "old content that is longer than nothing");
+        ASSERT_TRUE(WriteFileBytes(output, "old content that is longer than nothing"));
         EXPECT_TRUE(ArchiveUtilities::GUnzipTo(input, output));
-        EXPECT_EQ(ReadAll(output), text);
+        EXPECT_EQ(ReadFileBytes(output), text);
     }
 }
 
@@ -131,22 +136,22 @@ TEST(GUnzipTo, DamagedOrMissingInputFailsAndKeepsTheOutput)
 {
     TempDir dir;
     const wxString output = dir.File(wxS("out.txt"));
-    WriteAll(output, "keep me");
+    ASSERT_TRUE(WriteFileBytes(output, "keep me"));
     CapturedLog log;
 
     EXPECT_FALSE(ArchiveUtilities::GUnzipTo(dir.File(wxS("missing.gz")), output));
 
     std::string gz = Compress(std::string(5000, 'y') + "end", wxZLIB_GZIP);
     const wxString truncated = dir.File(wxS("truncated.gz"));
-    WriteAll(truncated, gz.substr(0, gz.size() / 2));
+    ASSERT_TRUE(WriteFileBytes(truncated, gz.substr(0, gz.size() / 2)));
     EXPECT_FALSE(ArchiveUtilities::GUnzipTo(truncated, output));
 
     gz[gz.size() - 6] ^= 0x55; // the CRC in the gzip trailer
     const wxString badCrc = dir.File(wxS("bad-crc.gz"));
-    WriteAll(badCrc, gz);
+    ASSERT_TRUE(WriteFileBytes(badCrc, gz));
     EXPECT_FALSE(ArchiveUtilities::GUnzipTo(badCrc, output));
 
-    EXPECT_EQ(ReadAll(output), "keep me");
+    EXPECT_EQ(ReadFileBytes(output), "keep me");
     EXPECT_EQ(FilesUnder(dir.Path()),
               (std::vector<std::string>{"bad-crc.gz", "out.txt", "truncated.gz"}));
     EXPECT_GE(log.Count(wxLOG_Error), 2u);
@@ -159,9 +164,8 @@ TEST(ExtractImage, LoadsFromAFileAndFromInsideAZip)
     picture.SetRGB(1, 1, 10, 20, 30);
     wxMemoryOutputStream png;
     ASSERT_TRUE(picture.SaveFile(png, wxBITMAP_TYPE_PNG));
-    std::string bytes(png.GetLength(), '\0');
-    png.CopyTo(&bytes[0], bytes.size());
-    WriteAll(dir.File(wxS("loose.png")), bytes);
+    const std::string bytes = ByteStringOf(png);
+    ASSERT_TRUE(WriteFileBytes(dir.File(wxS("loose.png")), bytes));
     const wxString zip = dir.File(wxS("pictures.cbz"));
     MakeZip(zip, {{wxS("pages/p1.png"), bytes}});
 
@@ -186,8 +190,8 @@ TEST(CopyTo, KeepsRelativePlacesAndReportsProgress)
     TempDir dir;
     const wxString base = dir.File(wxS("book"));
     ASSERT_TRUE(FileUtilities::MkDirRecursively(base + wxS("/images/small")));
-    WriteAll(base + wxS("/index.html"), "i");
-    WriteAll(base + wxS("/images/small/a.png"), "a");
+    ASSERT_TRUE(WriteFileBytes(base + wxS("/index.html"), "i"));
+    ASSERT_TRUE(WriteFileBytes(base + wxS("/images/small/a.png"), "a"));
 
     wxArrayString files;
     files.Add(base + wxS("/index.html"));
@@ -208,7 +212,7 @@ TEST(CopyTo, RefusesAFileOutsideTheBase)
     TempDir dir;
     const wxString base = dir.File(wxS("book"));
     ASSERT_TRUE(wxMkdir(base));
-    WriteAll(dir.File(wxS("elsewhere.txt")), "e");
+    ASSERT_TRUE(WriteFileBytes(dir.File(wxS("elsewhere.txt")), "e"));
     wxArrayString files;
     files.Add(dir.File(wxS("elsewhere.txt")));
 
@@ -222,7 +226,7 @@ TEST(CopyTo, RefusesAFileOutsideTheBase)
 TEST(CreateZipArchive, SkipsMissingFilesAndReplacesAnOldZip)
 {
     TempDir dir;
-    WriteAll(dir.File(wxS("b.txt")), "bee");
+    ASSERT_TRUE(WriteFileBytes(dir.File(wxS("b.txt")), "bee"));
     const wxString zip = dir.File(wxS("out.zip"));
     MakeZip(zip, {{wxS("old.txt"), "old"}});
 
@@ -250,7 +254,7 @@ TEST(CreateZipArchive, SkipsMissingFilesAndReplacesAnOldZip)
 TEST(CreateZipArchive, MissingFolderFailsWithoutWritingAnything)
 {
     TempDir dir;
-    WriteAll(dir.File(wxS("a.txt")), "a");
+    ASSERT_TRUE(WriteFileBytes(dir.File(wxS("a.txt")), "a"));
     wxArrayString files, names;
     files.Add(dir.File(wxS("a.txt")));
     names.Add(wxS("a.txt"));
@@ -263,8 +267,8 @@ TEST(CreateZipArchive, UnreadableFileIsReportedAndTheRestWritten)
     if (kovel::test::RunningAsRoot())
         GTEST_SKIP() << "root reads every file";
     TempDir dir;
-    WriteAll(dir.File(wxS("a.txt")), "a");
-    WriteAll(dir.File(wxS("secret.txt")), "s");
+    ASSERT_TRUE(WriteFileBytes(dir.File(wxS("a.txt")), "a"));
+    ASSERT_TRUE(WriteFileBytes(dir.File(wxS("secret.txt")), "s"));
     ASSERT_EQ(chmod(dir.File(wxS("secret.txt")).fn_str(), 0), 0);
     wxArrayString files, names;
     files.Add(dir.File(wxS("a.txt")));

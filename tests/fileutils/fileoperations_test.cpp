@@ -1,6 +1,10 @@
 // Covers components/src/fileutils/fileoperations.cpp, folderoperations.cpp and fileprompt.cpp
 #include "fileutils/fileutils.h"
 
+#include "retryhandlersetter.h"
+#include "testbytes.h"
+#include "testfiles.h"
+#include "testlog.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +12,6 @@
 #include <wx/ffile.h>
 #include <wx/file.h>
 #include <wx/frame.h>
-#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/mstream.h>
 #include <wx/testing.h>
@@ -24,85 +27,15 @@
 
 namespace {
 
+using kovel::test::ByteStringOf;
+using kovel::test::CapturedLog;
+using kovel::test::FolderEntries;
+using kovel::test::ModeOf;
+using kovel::test::ReadFileBytes;
+using kovel::test::RetryHandlerSetter;
 using kovel::test::RunningAsRoot;
 using kovel::test::TempDir;
-
-// Collects what the code under test logs, so that tests can check the
-// messages and no log window opens.
-class LogCapture : public wxLog
-{
-public:
-    LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~LogCapture() override { wxLog::SetActiveTarget(m_previous); }
-
-    bool Contains(const wxString& text) const
-    {
-        for (const wxString& message : m_messages)
-            if (message.Contains(text))
-                return true;
-        return false;
-    }
-    wxString All() const { return wxJoin(m_messages, '\n'); }
-
-protected:
-    void DoLogRecord(wxLogLevel, const wxString& message, const wxLogRecordInfo&) override
-    {
-        m_messages.Add(message);
-    }
-
-private:
-    wxLog* m_previous;
-    wxArrayString m_messages;
-};
-
-// Installs a retry handler for one test and restores the previous one.
-class RetryHandlerSetter
-{
-public:
-    explicit RetryHandlerSetter(const FileUtilities::RetryPromptHandler& handler)
-        : m_previous(FileUtilities::SetRetryPromptHandler(handler)) {}
-    ~RetryHandlerSetter() { FileUtilities::SetRetryPromptHandler(m_previous); }
-
-private:
-    FileUtilities::RetryPromptHandler m_previous;
-};
-
-bool WriteBytes(const wxString& path, const std::string& bytes)
-{
-    wxFFile file(path, wxS("wb"));
-    return file.IsOpened() && file.Write(bytes.data(), bytes.size()) == bytes.size();
-}
-
-std::string ReadBytes(const wxString& path)
-{
-    wxFFile file(path, wxS("rb"));
-    std::string bytes;
-    if (!file.IsOpened())
-        return "<missing>";
-    char buffer[4096];
-    size_t count;
-    while ((count = file.Read(buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, count);
-    return bytes;
-}
-
-int ModeOf(const wxString& path)
-{
-    struct stat st;
-    return stat(path.fn_str(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-}
-
-// Every entry of a folder, hidden ones included: shows stray temporary files.
-std::set<wxString> EntriesOf(const wxString& folder)
-{
-    std::set<wxString> names;
-    wxDir dir(folder);
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DEFAULT | wxDIR_NO_FOLLOW); more;
-         more = dir.GetNext(&name))
-        names.insert(name);
-    return names;
-}
+using kovel::test::WriteFileBytes;
 
 std::string Pattern(size_t size)
 {
@@ -138,7 +71,7 @@ class FileOperationsTest : public testing::Test
 {
 protected:
     TempDir dir;
-    LogCapture log;
+    CapturedLog log;
 };
 
 // An output stream that takes @a capacity bytes and then fails.
@@ -173,14 +106,14 @@ TEST_F(FileOperationsTest, FilesEqual)
     const std::string big = Pattern(3000);
     std::string changed = big;
     changed[2500] ^= 1;
-    ASSERT_TRUE(WriteBytes(dir.File("a"), std::string("ab\0cd", 5)));
-    ASSERT_TRUE(WriteBytes(dir.File("b"), std::string("ab\0ce", 5)));
-    ASSERT_TRUE(WriteBytes(dir.File("empty1"), ""));
-    ASSERT_TRUE(WriteBytes(dir.File("empty2"), ""));
-    ASSERT_TRUE(WriteBytes(dir.File("big1"), big));
-    ASSERT_TRUE(WriteBytes(dir.File("big2"), big));
-    ASSERT_TRUE(WriteBytes(dir.File("big3"), changed));
-    ASSERT_TRUE(WriteBytes(dir.File("short"), big.substr(0, 2999)));
+    ASSERT_TRUE(WriteFileBytes(dir.File("a"), std::string("ab\0cd", 5)));
+    ASSERT_TRUE(WriteFileBytes(dir.File("b"), std::string("ab\0ce", 5)));
+    ASSERT_TRUE(WriteFileBytes(dir.File("empty1"), ""));
+    ASSERT_TRUE(WriteFileBytes(dir.File("empty2"), ""));
+    ASSERT_TRUE(WriteFileBytes(dir.File("big1"), big));
+    ASSERT_TRUE(WriteFileBytes(dir.File("big2"), big));
+    ASSERT_TRUE(WriteFileBytes(dir.File("big3"), changed));
+    ASSERT_TRUE(WriteFileBytes(dir.File("short"), big.substr(0, 2999)));
 
     EXPECT_FALSE(FileUtilities::FilesEqual(dir.File("a"), dir.File("b"))); // differs after a zero byte
     EXPECT_TRUE(FileUtilities::FilesEqual(dir.File("empty1"), dir.File("empty2")));
@@ -193,28 +126,28 @@ TEST_F(FileOperationsTest, FilesEqual)
 TEST_F(FileOperationsTest, CopyFileCopiesBytesAndMode)
 {
     const std::string bytes = Pattern(10000);
-    ASSERT_TRUE(WriteBytes(dir.File("src"), bytes));
+    ASSERT_TRUE(WriteFileBytes(dir.File("src"), bytes));
     ASSERT_EQ(chmod(dir.File("src").fn_str(), 0750), 0);
 
     EXPECT_TRUE(FileUtilities::CopyFile(dir.File("src"), dir.File("new"), 3));
-    EXPECT_EQ(ReadBytes(dir.File("new")), bytes);
+    EXPECT_EQ(ReadFileBytes(dir.File("new")), bytes);
     EXPECT_EQ(ModeOf(dir.File("new")), 0750);
 
     // Flag 1 replaces even a read-only target; the copy carries the source's mode.
-    ASSERT_TRUE(WriteBytes(dir.File("ro"), "old"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("ro"), "old"));
     ASSERT_EQ(chmod(dir.File("ro").fn_str(), 0444), 0);
     EXPECT_TRUE(FileUtilities::CopyFile(dir.File("src"), dir.File("ro"), 1));
-    EXPECT_EQ(ReadBytes(dir.File("ro")), bytes);
+    EXPECT_EQ(ReadFileBytes(dir.File("ro")), bytes);
     EXPECT_EQ(ModeOf(dir.File("ro")), 0750);
 }
 
 TEST_F(FileOperationsTest, CopyFileRefusals)
 {
-    ASSERT_TRUE(WriteBytes(dir.File("src"), "new"));
-    ASSERT_TRUE(WriteBytes(dir.File("target"), "keep me"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("src"), "new"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("target"), "keep me"));
 
     EXPECT_FALSE(FileUtilities::CopyFile(dir.File("src"), dir.File("target"), 0));
-    EXPECT_EQ(ReadBytes(dir.File("target")), "keep me");
+    EXPECT_EQ(ReadFileBytes(dir.File("target")), "keep me");
     EXPECT_TRUE(log.Contains("Impossible to overwrite the file")) << log.All();
 
     EXPECT_FALSE(FileUtilities::CopyFile(dir.File("missing"), dir.File("x"), 0));
@@ -225,10 +158,10 @@ TEST_F(FileOperationsTest, CopyFileRefusals)
 
 TEST_F(FileOperationsTest, RenameOrCopyFileReplacesTheTarget)
 {
-    ASSERT_TRUE(WriteBytes(dir.File("src"), "new"));
-    ASSERT_TRUE(WriteBytes(dir.File("target"), "old"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("src"), "new"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("target"), "old"));
     EXPECT_TRUE(FileUtilities::RenameOrCopyFile(dir.File("src"), dir.File("target")));
-    EXPECT_EQ(ReadBytes(dir.File("target")), "new");
+    EXPECT_EQ(ReadFileBytes(dir.File("target")), "new");
     EXPECT_FALSE(wxFileExists(dir.File("src")));
 }
 
@@ -241,44 +174,44 @@ TEST_F(FileOperationsTest, RenameOrCopyFileAcrossFileSystems)
         GTEST_SKIP() << "no second writable file system";
     TempDir unused;
     const wxString source = wxString::Format("/dev/shm/kovel-test-%d", int(getpid()));
-    ASSERT_TRUE(WriteBytes(source, "moved"));
-    ASSERT_TRUE(WriteBytes(dir.File("target"), "old"));
+    ASSERT_TRUE(WriteFileBytes(source, "moved"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("target"), "old"));
     EXPECT_TRUE(FileUtilities::RenameOrCopyFile(source, dir.File("target")));
-    EXPECT_EQ(ReadBytes(dir.File("target")), "moved");
+    EXPECT_EQ(ReadFileBytes(dir.File("target")), "moved");
     EXPECT_FALSE(wxFileExists(source));
-    EXPECT_EQ(EntriesOf(dir.Path()), std::set<wxString>{ "target" });
+    EXPECT_EQ(FolderEntries(dir.Path()), std::set<wxString>{ "target" });
 }
 
 TEST_F(FileOperationsTest, RenameOrCopyFileFailureKeepsBothFiles)
 {
     // Before the fix: the target was deleted first, so a failed move lost it.
-    ASSERT_TRUE(WriteBytes(dir.File("src"), "new"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("src"), "new"));
     ASSERT_TRUE(wxMkdir(dir.File("target")));
-    ASSERT_TRUE(WriteBytes(dir.File("target/inside"), "old"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("target/inside"), "old"));
 
     EXPECT_FALSE(FileUtilities::RenameOrCopyFile(dir.File("src"), dir.File("target")));
     EXPECT_TRUE(log.Contains("Could not rename")) << log.All();
-    EXPECT_EQ(ReadBytes(dir.File("src")), "new");
-    EXPECT_EQ(ReadBytes(dir.File("target/inside")), "old");
-    EXPECT_EQ(EntriesOf(dir.Path()), (std::set<wxString>{ "src", "target" }));
+    EXPECT_EQ(ReadFileBytes(dir.File("src")), "new");
+    EXPECT_EQ(ReadFileBytes(dir.File("target/inside")), "old");
+    EXPECT_EQ(FolderEntries(dir.Path()), (std::set<wxString>{ "src", "target" }));
 }
 
 TEST_F(FileOperationsTest, AppendFile)
 {
-    ASSERT_TRUE(WriteBytes(dir.File("dest"), "abc"));
-    ASSERT_TRUE(WriteBytes(dir.File("src"), Pattern(5000)));
-    ASSERT_TRUE(WriteBytes(dir.File("empty"), ""));
+    ASSERT_TRUE(WriteFileBytes(dir.File("dest"), "abc"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("src"), Pattern(5000)));
+    ASSERT_TRUE(WriteFileBytes(dir.File("empty"), ""));
 
     EXPECT_TRUE(FileUtilities::AppendFile(dir.File("src"), dir.File("dest")));
-    EXPECT_EQ(ReadBytes(dir.File("dest")), "abc" + Pattern(5000));
+    EXPECT_EQ(ReadFileBytes(dir.File("dest")), "abc" + Pattern(5000));
     EXPECT_TRUE(FileUtilities::AppendFile(dir.File("empty"), dir.File("dest")));
-    EXPECT_EQ(ReadBytes(dir.File("dest")).size(), 5003u);
+    EXPECT_EQ(ReadFileBytes(dir.File("dest")).size(), 5003u);
 
     EXPECT_FALSE(FileUtilities::AppendFile(dir.File("missing"), dir.File("dest")));
     EXPECT_FALSE(FileUtilities::AppendFile(dir.File("src"), dir.File("nofolder/dest")));
     // Appending a file to itself would never reach its end.
     EXPECT_FALSE(FileUtilities::AppendFile(dir.File("dest"), dir.File("dest")));
-    EXPECT_EQ(ReadBytes(dir.File("dest")).size(), 5003u);
+    EXPECT_EQ(ReadFileBytes(dir.File("dest")).size(), 5003u);
 }
 
 // ---------------------------------------------------------------------------
@@ -287,48 +220,48 @@ TEST_F(FileOperationsTest, AppendFile)
 
 TEST_F(FileOperationsTest, SafelyCopyFileKeepsABackup)
 {
-    ASSERT_TRUE(WriteBytes(dir.File("new.tmp"), "new"));
-    ASSERT_TRUE(WriteBytes(dir.File("book"), "old"));
-    ASSERT_TRUE(WriteBytes(dir.File("book.bak"), "older"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("new.tmp"), "new"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("book"), "old"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("book.bak"), "older"));
 
     EXPECT_TRUE(FileUtilities::SafelyCopyFile(dir.File("new.tmp"), dir.File("book"), dir.File("book.bak"), true));
-    EXPECT_EQ(ReadBytes(dir.File("book")), "new");
-    EXPECT_EQ(ReadBytes(dir.File("book.bak")), "old");
-    EXPECT_EQ(EntriesOf(dir.Path()), (std::set<wxString>{ "book", "book.bak" }));
+    EXPECT_EQ(ReadFileBytes(dir.File("book")), "new");
+    EXPECT_EQ(ReadFileBytes(dir.File("book.bak")), "old");
+    EXPECT_EQ(FolderEntries(dir.Path()), (std::set<wxString>{ "book", "book.bak" }));
 
     // Without a target there is nothing to back up.
-    ASSERT_TRUE(WriteBytes(dir.File("other.tmp"), "first"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("other.tmp"), "first"));
     EXPECT_TRUE(FileUtilities::SafelyCopyFile(dir.File("other.tmp"), dir.File("other"), dir.File("other.bak"), true));
-    EXPECT_EQ(ReadBytes(dir.File("other")), "first");
+    EXPECT_EQ(ReadFileBytes(dir.File("other")), "first");
     EXPECT_FALSE(wxFileExists(dir.File("other.bak")));
 
     // Without keeping one, a stale backup goes.
-    ASSERT_TRUE(WriteBytes(dir.File("again.tmp"), "newest"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("again.tmp"), "newest"));
     EXPECT_TRUE(FileUtilities::SafelyCopyFile(dir.File("again.tmp"), dir.File("book"), dir.File("book.bak"), false));
-    EXPECT_EQ(ReadBytes(dir.File("book")), "newest");
-    EXPECT_EQ(EntriesOf(dir.Path()), (std::set<wxString>{ "book", "other" }));
+    EXPECT_EQ(ReadFileBytes(dir.File("book")), "newest");
+    EXPECT_EQ(FolderEntries(dir.Path()), (std::set<wxString>{ "book", "other" }));
 }
 
 TEST_F(FileOperationsTest, SafelyCopyFileFailureAnswersNoWhenNobodyCanAnswer)
 {
     // Before the fix: the target was deleted before the new file was in
     // place, so a failure lost it.
-    ASSERT_TRUE(WriteBytes(dir.File("new.tmp"), "new"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("new.tmp"), "new"));
     ASSERT_TRUE(wxMkdir(dir.File("book")));
-    ASSERT_TRUE(WriteBytes(dir.File("book/inside"), "old"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("book/inside"), "old"));
 
     // No handler, no top window (tests): the answer is No, and it is logged.
     EXPECT_FALSE(FileUtilities::SafelyCopyFile(dir.File("new.tmp"), dir.File("book"), "", false));
     EXPECT_TRUE(log.Contains("Sorry, could not write to " + dir.File("book") + ".")) << log.All();
     EXPECT_FALSE(log.Contains("Try again?")) << log.All();
-    EXPECT_EQ(ReadBytes(dir.File("new.tmp")), "new");
-    EXPECT_EQ(ReadBytes(dir.File("book/inside")), "old");
-    EXPECT_EQ(EntriesOf(dir.Path()), (std::set<wxString>{ "new.tmp", "book" }));
+    EXPECT_EQ(ReadFileBytes(dir.File("new.tmp")), "new");
+    EXPECT_EQ(ReadFileBytes(dir.File("book/inside")), "old");
+    EXPECT_EQ(FolderEntries(dir.Path()), (std::set<wxString>{ "new.tmp", "book" }));
 }
 
 TEST_F(FileOperationsTest, SafelyCopyFileRetriesWhileTheHandlerSaysYes)
 {
-    ASSERT_TRUE(WriteBytes(dir.File("new.tmp"), "new"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("new.tmp"), "new"));
     ASSERT_TRUE(wxMkdir(dir.File("book")));
 
     int asked = 0;
@@ -344,8 +277,8 @@ TEST_F(FileOperationsTest, SafelyCopyFileRetriesWhileTheHandlerSaysYes)
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(message, "Sorry, could not write to " + dir.File("book") + ".\nTry again?");
     EXPECT_EQ(caption, "File Saving");
-    EXPECT_EQ(ReadBytes(dir.File("book")), "new");
-    EXPECT_EQ(EntriesOf(dir.Path()), std::set<wxString>{ "book" });
+    EXPECT_EQ(ReadFileBytes(dir.File("book")), "new");
+    EXPECT_EQ(FolderEntries(dir.Path()), std::set<wxString>{ "book" });
 }
 
 TEST_F(FileOperationsTest, QuietModeAnswersNoWithoutAsking)
@@ -408,7 +341,7 @@ TEST_F(FileOperationsTest, SafelyCreateFileOutputStream)
     EXPECT_EQ(caption, "File Saving Problem");
     stream->Write("abc", 3);
     delete stream;
-    EXPECT_EQ(ReadBytes(dir.File("sub/out.bin")), "abc");
+    EXPECT_EQ(ReadFileBytes(dir.File("sub/out.bin")), "abc");
 }
 
 TEST_F(FileOperationsTest, SafelyCreateFileForms)
@@ -448,7 +381,7 @@ TEST_F(FileOperationsTest, MkDirRecursively)
     EXPECT_TRUE(wxDirExists(dir.File("x/y/z")));
     EXPECT_TRUE(FileUtilities::MkDirRecursively(dir.File("a/b/c")));
 
-    ASSERT_TRUE(WriteBytes(dir.File("file"), "x"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("file"), "x"));
     EXPECT_FALSE(FileUtilities::MkDirRecursively(dir.File("file/sub")));
     EXPECT_FALSE(FileUtilities::MkDirRecursively(""));
 
@@ -471,26 +404,26 @@ TEST_F(FileOperationsTest, RemoveDirRecursivelyLeavesHiddenEntries)
 
     ASSERT_TRUE(FileUtilities::MkDirRecursively(dir.File("tree/keep/deep")));
     ASSERT_TRUE(FileUtilities::MkDirRecursively(dir.File("tree/gone/deeper")));
-    ASSERT_TRUE(WriteBytes(dir.File("tree/keep/deep/.hidden"), "x"));
-    ASSERT_TRUE(WriteBytes(dir.File("tree/keep/visible"), "x"));
-    ASSERT_TRUE(WriteBytes(dir.File("tree/gone/deeper/f"), "x"));
-    ASSERT_TRUE(WriteBytes(dir.File("tree/top"), "x"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("tree/keep/deep/.hidden"), "x"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("tree/keep/visible"), "x"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("tree/gone/deeper/f"), "x"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("tree/top"), "x"));
 
     EXPECT_TRUE(FileUtilities::RemoveDirRecursively(dir.File("tree")));
     EXPECT_TRUE(wxFileExists(dir.File("tree/keep/deep/.hidden")));
     EXPECT_FALSE(wxFileExists(dir.File("tree/keep/visible")));
     EXPECT_FALSE(wxDirExists(dir.File("tree/gone")));
     EXPECT_FALSE(wxFileExists(dir.File("tree/top")));
-    EXPECT_EQ(EntriesOf(dir.File("tree")), std::set<wxString>{ "keep" });
+    EXPECT_EQ(FolderEntries(dir.File("tree")), std::set<wxString>{ "keep" });
 }
 
 TEST_F(FileOperationsTest, RemoveDirRecursivelyDoesNotFollowLinks)
 {
     // Before the fix: a link to a folder was walked into, so removing a tree
     // emptied the folder it pointed to.
-    ASSERT_TRUE(WriteBytes(dir.File("precious"), "x"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("precious"), "x"));
     ASSERT_TRUE(wxMkdir(dir.File("outside")));
-    ASSERT_TRUE(WriteBytes(dir.File("outside/precious"), "x"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("outside/precious"), "x"));
     ASSERT_TRUE(FileUtilities::MkDirRecursively(dir.File("tree/sub")));
     ASSERT_EQ(symlink(dir.File("outside").fn_str(), dir.File("tree/link").fn_str()), 0);
     ASSERT_EQ(symlink(dir.File("precious").fn_str(), dir.File("tree/sub/filelink").fn_str()), 0);
@@ -502,8 +435,8 @@ TEST_F(FileOperationsTest, RemoveDirRecursivelyDoesNotFollowLinks)
     EXPECT_TRUE(FileUtilities::RemoveDirRecursively(dir.File("toplink")));
     EXPECT_FALSE(wxFileName::Exists(dir.File("tree"), wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW));
     EXPECT_FALSE(wxFileName::Exists(dir.File("toplink"), wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW));
-    EXPECT_EQ(ReadBytes(dir.File("outside/precious")), "x");
-    EXPECT_EQ(ReadBytes(dir.File("precious")), "x");
+    EXPECT_EQ(ReadFileBytes(dir.File("outside/precious")), "x");
+    EXPECT_EQ(ReadFileBytes(dir.File("precious")), "x");
 }
 
 TEST_F(FileOperationsTest, CopyDir)
@@ -513,52 +446,52 @@ TEST_F(FileOperationsTest, CopyDir)
     EXPECT_TRUE(wxDirExists(dir.File("made")));
 
     ASSERT_TRUE(FileUtilities::MkDirRecursively(dir.File("src/sub")));
-    ASSERT_TRUE(WriteBytes(dir.File("src/a.txt"), "new a"));
-    ASSERT_TRUE(WriteBytes(dir.File("src/b.txt"), "new b"));
-    ASSERT_TRUE(WriteBytes(dir.File("src/c.png"), "png"));
-    ASSERT_TRUE(WriteBytes(dir.File("src/sub/d.txt"), "d"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("src/a.txt"), "new a"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("src/b.txt"), "new b"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("src/c.png"), "png"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("src/sub/d.txt"), "d"));
     ASSERT_TRUE(wxMkdir(dir.File("dst")));
-    ASSERT_TRUE(WriteBytes(dir.File("dst/a.txt"), "mine"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("dst/a.txt"), "mine"));
 
     EXPECT_TRUE(FileUtilities::CopyDir(dir.File("src"), dir.File("dst"), true, "*.txt"));
-    EXPECT_EQ(ReadBytes(dir.File("dst/a.txt")), "mine"); // skipped: it exists
-    EXPECT_EQ(ReadBytes(dir.File("dst/b.txt")), "new b");
+    EXPECT_EQ(ReadFileBytes(dir.File("dst/a.txt")), "mine"); // skipped: it exists
+    EXPECT_EQ(ReadFileBytes(dir.File("dst/b.txt")), "new b");
     EXPECT_FALSE(wxFileExists(dir.File("dst/c.png")));
-    EXPECT_EQ(ReadBytes(dir.File("dst/sub/d.txt")), "d");
+    EXPECT_EQ(ReadFileBytes(dir.File("dst/sub/d.txt")), "d");
 
     // Without the sub-folder flag, only the top level.
     EXPECT_TRUE(FileUtilities::CopyDir(dir.File("src"), dir.File("flat"), false, "*", wxDIR_FILES));
-    EXPECT_EQ(EntriesOf(dir.File("flat")), (std::set<wxString>{ "a.txt", "b.txt", "c.png" }));
+    EXPECT_EQ(FolderEntries(dir.File("flat")), (std::set<wxString>{ "a.txt", "b.txt", "c.png" }));
 }
 
 TEST_F(FileOperationsTest, CopyDirReportsAFailureInAnySubFolder)
 {
     ASSERT_TRUE(FileUtilities::MkDirRecursively(dir.File("src/sub1")));
     ASSERT_TRUE(FileUtilities::MkDirRecursively(dir.File("src/sub2")));
-    ASSERT_TRUE(WriteBytes(dir.File("src/sub1/x"), "x"));
-    ASSERT_TRUE(WriteBytes(dir.File("src/sub2/y"), "y"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("src/sub1/x"), "x"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("src/sub2/y"), "y"));
     ASSERT_TRUE(FileUtilities::MkDirRecursively(dir.File("dst/sub1/x"))); // a folder where the file goes
     ASSERT_EQ(symlink(dir.File("src").fn_str(), dir.File("src/sub2/loop").fn_str()), 0);
 
     EXPECT_FALSE(FileUtilities::CopyDir(dir.File("src"), dir.File("dst")));
-    EXPECT_EQ(ReadBytes(dir.File("dst/sub2/y")), "y");
+    EXPECT_EQ(ReadFileBytes(dir.File("dst/sub2/y")), "y");
     EXPECT_FALSE(wxFileName::Exists(dir.File("dst/sub2/loop"), wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW));
 }
 
 TEST_F(FileOperationsTest, RecursiveCopy)
 {
     ASSERT_TRUE(FileUtilities::MkDirRecursively(dir.File("src/a/b")));
-    ASSERT_TRUE(WriteBytes(dir.File("src/top"), "1"));
-    ASSERT_TRUE(WriteBytes(dir.File("src/a/b/deep"), "2"));
-    ASSERT_TRUE(WriteBytes(dir.File("src/.hidden"), "3"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("src/top"), "1"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("src/a/b/deep"), "2"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("src/.hidden"), "3"));
     ASSERT_EQ(symlink("..", dir.File("src/a/up").fn_str()), 0);
 
     wxString error;
     EXPECT_TRUE(FileUtilities::RecursiveCopy(dir.File("src"), dir.File("dst"), &error)) << error;
-    EXPECT_EQ(ReadBytes(dir.File("dst/top")), "1");
-    EXPECT_EQ(ReadBytes(dir.File("dst/a/b/deep")), "2");
+    EXPECT_EQ(ReadFileBytes(dir.File("dst/top")), "1");
+    EXPECT_EQ(ReadFileBytes(dir.File("dst/a/b/deep")), "2");
     EXPECT_FALSE(wxFileExists(dir.File("dst/.hidden")));
-    EXPECT_EQ(EntriesOf(dir.File("dst/a")), std::set<wxString>{ "b" });
+    EXPECT_EQ(FolderEntries(dir.File("dst/a")), std::set<wxString>{ "b" });
 
     EXPECT_FALSE(FileUtilities::RecursiveCopy(dir.File("src"), dir.File("no/parent"), &error));
     EXPECT_EQ(error, "Could not create folder " + dir.File("no/parent"));
@@ -572,7 +505,7 @@ TEST_F(FileOperationsTest, GetSubFoldersAndDirExists)
     ASSERT_TRUE(FileUtilities::MkDirRecursively(dir.File("f/one")));
     ASSERT_TRUE(FileUtilities::MkDirRecursively(dir.File("f/two")));
     ASSERT_TRUE(FileUtilities::MkDirRecursively(dir.File("f/.hidden")));
-    ASSERT_TRUE(WriteBytes(dir.File("f/file"), "x"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("f/file"), "x"));
 
     wxArrayString names;
     names.Add("earlier");
@@ -594,7 +527,7 @@ TEST_F(FileOperationsTest, ExploreFolderPassesThePathAsOneArgument)
     // A stand-in xdg-open on PATH records its arguments; the real one never runs.
     const wxString record = dir.File("args.txt");
     const wxString script = dir.File("xdg-open");
-    ASSERT_TRUE(WriteBytes(script, ("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + record + ".part'; mv '" +
+    ASSERT_TRUE(WriteFileBytes(script, ("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + record + ".part'; mv '" +
                                     record + ".part' '" + record + "'\n").ToStdString()));
     ASSERT_EQ(chmod(script.fn_str(), 0755), 0);
     const wxString folder = dir.File("my \"book\" $(touch pwned); x");
@@ -611,7 +544,7 @@ TEST_F(FileOperationsTest, ExploreFolderPassesThePathAsOneArgument)
 
     for (int i = 0; i < 100 && !wxFileExists(record); ++i)
         wxMilliSleep(50);
-    EXPECT_EQ(ReadBytes(record), ("1|" + folder + "|").ToStdString());
+    EXPECT_EQ(ReadFileBytes(record), ("1|" + folder + "|").ToStdString());
     EXPECT_FALSE(wxFileExists(dir.File("pwned")));
 }
 
@@ -621,7 +554,7 @@ TEST_F(FileOperationsTest, ExploreFolderPassesThePathAsOneArgument)
 
 TEST_F(FileOperationsTest, ModesAndChmod)
 {
-    ASSERT_TRUE(WriteBytes(dir.File("f"), "x"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("f"), "x"));
     EXPECT_TRUE(FileUtilities::Chmod(dir.File("f"), 0600));
     EXPECT_EQ(FileUtilities::GetFileMode(dir.File("f")) & 07777, 0600);
     EXPECT_TRUE(S_ISREG(FileUtilities::GetFileMode(dir.File("f"))));
@@ -645,7 +578,7 @@ TEST_F(FileOperationsTest, FindAndChmod)
     ASSERT_TRUE(FileUtilities::MkDirRecursively(dir.File("t/sub/.hid")));
     for (const char* name : { "t/run.sh", "t/sub/.hid/run.sh", "t/sub/run.sh.bak", "t/other" })
     {
-        ASSERT_TRUE(WriteBytes(dir.File(name), "x"));
+        ASSERT_TRUE(WriteFileBytes(dir.File(name), "x"));
         ASSERT_EQ(chmod(dir.File(name).fn_str(), 0644), 0);
     }
     EXPECT_TRUE(FileUtilities::FindAndChmod(dir.File("t"), "run.sh", 0755));
@@ -663,7 +596,7 @@ TEST_F(FileOperationsTest, ReadOnlyChecks)
 {
     EXPECT_FALSE(FileUtilities::IsReadOnly(dir.File("missing")));
     EXPECT_FALSE(FileUtilities::IsDirReadOnly(dir.File("missing")));
-    ASSERT_TRUE(WriteBytes(dir.File("f"), "x"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("f"), "x"));
     EXPECT_FALSE(FileUtilities::IsReadOnly(dir.File("f")));
     EXPECT_FALSE(FileUtilities::IsDirReadOnly(dir.Path()));
     if (RunningAsRoot())
@@ -679,16 +612,16 @@ TEST_F(FileOperationsTest, ReadOnlyChecks)
 TEST_F(FileOperationsTest, CanWriteToLeavesTheUsersFilesAlone)
 {
     // Before the fix: the probe was folder/test.txt, overwritten and deleted.
-    ASSERT_TRUE(WriteBytes(dir.File("test.txt"), "the user's notes"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("test.txt"), "the user's notes"));
     EXPECT_TRUE(FileUtilities::CanWriteTo(dir.Path()));
-    EXPECT_EQ(ReadBytes(dir.File("test.txt")), "the user's notes");
-    EXPECT_EQ(EntriesOf(dir.Path()), std::set<wxString>{ "test.txt" });
+    EXPECT_EQ(ReadFileBytes(dir.File("test.txt")), "the user's notes");
+    EXPECT_EQ(FolderEntries(dir.Path()), std::set<wxString>{ "test.txt" });
     EXPECT_FALSE(FileUtilities::CanWriteTo(dir.File("missing")));
 }
 
 TEST_F(FileOperationsTest, GetExtendedAttribute)
 {
-    ASSERT_TRUE(WriteBytes(dir.File("f"), "x"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("f"), "x"));
     const std::string value = "h\xC3\xA9llo";
     if (setxattr(dir.File("f").fn_str(), "user.kovel.test", value.data(), value.size(), 0) != 0)
         GTEST_SKIP() << "this file system keeps no user attributes";
@@ -711,9 +644,7 @@ TEST_F(FileOperationsTest, SizedCopiesWriteOnlyWhatWasRead)
         wxMemoryOutputStream out;
         EXPECT_TRUE(FileUtilities::BufferedCopy(in, out, size_t(2500)));
         ASSERT_EQ(out.GetLength(), 2500);
-        std::string copied(2500, '\0');
-        out.CopyTo(&copied[0], copied.size());
-        EXPECT_EQ(copied, bytes);
+        EXPECT_EQ(ByteStringOf(out), bytes);
     }
     {
         // Before the fix: a short input was padded with stale buffer bytes
@@ -756,7 +687,7 @@ TEST_F(FileOperationsTest, UnsizedCopyRunsToTheEnd)
 TEST_F(FileOperationsTest, FileAndStreamCopies)
 {
     const std::string bytes = Pattern(5000);
-    ASSERT_TRUE(WriteBytes(dir.File("src"), bytes));
+    ASSERT_TRUE(WriteFileBytes(dir.File("src"), bytes));
 
     wxMemoryOutputStream out;
     EXPECT_TRUE(FileUtilities::CopyFileToStream(out, dir.File("src")));
@@ -764,9 +695,9 @@ TEST_F(FileOperationsTest, FileAndStreamCopies)
     EXPECT_FALSE(FileUtilities::CopyFileToStream(out, dir.File("missing")));
 
     wxMemoryInputStream in(bytes.data(), bytes.size());
-    ASSERT_TRUE(WriteBytes(dir.File("dst"), "longer old content that must go away entirely......"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("dst"), "longer old content that must go away entirely......"));
     EXPECT_TRUE(FileUtilities::CopyStreamToFile(in, dir.File("dst"), 4000));
-    EXPECT_EQ(ReadBytes(dir.File("dst")), bytes.substr(0, 4000));
+    EXPECT_EQ(ReadFileBytes(dir.File("dst")), bytes.substr(0, 4000));
 
     wxMemoryInputStream shortIn(bytes.data(), 10);
     EXPECT_FALSE(FileUtilities::CopyStreamToFile2(shortIn, dir.File("dst2"), wxLongLong(20)));

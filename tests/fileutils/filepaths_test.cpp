@@ -1,6 +1,7 @@
 // Covers components/src/fileutils/filepaths.cpp
 #include "fileutils/fileutils.h"
 
+#include "testfiles.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 namespace {
 
+using kovel::test::ModeOf;
 using kovel::test::TempDir;
 
 // Sets an environment variable for one test and puts the old value back.
@@ -44,12 +46,6 @@ void Touch(const wxString& path)
 {
     wxFFile file(path, wxS("w"));
     ASSERT_TRUE(file.IsOpened()) << path;
-}
-
-int ModeOf(const wxString& path)
-{
-    struct stat st;
-    return stat(path.fn_str(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 // Covers components/src/fileutils/textfiles.cpp
 #include "fileutils/fileutils.h"
 
+#include "retryhandlersetter.h"
+#include "testfiles.h"
+#include "testlog.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
-#include <wx/dir.h>
-#include <wx/ffile.h>
-#include <wx/log.h>
 #include <wx/strconv.h>
 
 #include <set>
@@ -16,82 +16,14 @@
 
 namespace {
 
+using kovel::test::CapturedLog;
+using kovel::test::FolderEntries;
+using kovel::test::ModeOf;
+using kovel::test::ReadFileBytes;
+using kovel::test::RetryHandlerSetter;
 using kovel::test::RunningAsRoot;
 using kovel::test::TempDir;
-
-class LogCapture : public wxLog
-{
-public:
-    LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~LogCapture() override { wxLog::SetActiveTarget(m_previous); }
-
-    bool Contains(const wxString& text) const
-    {
-        for (const wxString& message : m_messages)
-            if (message.Contains(text))
-                return true;
-        return false;
-    }
-    bool Empty() const { return m_messages.empty(); }
-    wxString All() const { return wxJoin(m_messages, '\n'); }
-
-protected:
-    void DoLogRecord(wxLogLevel, const wxString& message, const wxLogRecordInfo&) override
-    {
-        m_messages.Add(message);
-    }
-
-private:
-    wxLog* m_previous;
-    wxArrayString m_messages;
-};
-
-class RetryHandlerSetter
-{
-public:
-    explicit RetryHandlerSetter(const FileUtilities::RetryPromptHandler& handler)
-        : m_previous(FileUtilities::SetRetryPromptHandler(handler)) {}
-    ~RetryHandlerSetter() { FileUtilities::SetRetryPromptHandler(m_previous); }
-
-private:
-    FileUtilities::RetryPromptHandler m_previous;
-};
-
-bool WriteBytes(const wxString& path, const std::string& bytes)
-{
-    wxFFile file(path, wxS("wb"));
-    return file.IsOpened() && file.Write(bytes.data(), bytes.size()) == bytes.size();
-}
-
-std::string ReadBytes(const wxString& path)
-{
-    wxFFile file(path, wxS("rb"));
-    std::string bytes;
-    if (!file.IsOpened())
-        return "<missing>";
-    char buffer[4096];
-    size_t count;
-    while ((count = file.Read(buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, count);
-    return bytes;
-}
-
-int ModeOf(const wxString& path)
-{
-    struct stat st;
-    return stat(path.fn_str(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-}
-
-std::set<wxString> EntriesOf(const wxString& folder)
-{
-    std::set<wxString> names;
-    wxDir dir(folder);
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DEFAULT | wxDIR_NO_FOLLOW); more;
-         more = dir.GetNext(&name))
-        names.insert(name);
-    return names;
-}
+using kovel::test::WriteFileBytes;
 
 const wxString kCafe = wxString::FromUTF8("caf\xC3\xA9");
 
@@ -99,7 +31,7 @@ class TextFilesTest : public testing::Test
 {
 protected:
     TempDir dir;
-    LogCapture log;
+    CapturedLog log;
 };
 
 } // namespace
@@ -138,19 +70,19 @@ TEST_F(TextFilesTest, WriteTextModesAndNoLeftovers)
     const bool created = FileUtilities::WriteText(dir.File("new.html"), "<p>x</p>");
     umask(oldMask);
     ASSERT_TRUE(created);
-    EXPECT_EQ(ReadBytes(dir.File("new.html")), "<p>x</p>");
+    EXPECT_EQ(ReadFileBytes(dir.File("new.html")), "<p>x</p>");
     EXPECT_EQ(ModeOf(dir.File("new.html")), 0644);
 
     // Overwriting keeps the file's own mode. A ".bak" of the user's is none
     // of WriteText's business.
-    ASSERT_TRUE(WriteBytes(dir.File("old.txt"), "old content"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("old.txt"), "old content"));
     ASSERT_EQ(chmod(dir.File("old.txt").fn_str(), 0600), 0);
-    ASSERT_TRUE(WriteBytes(dir.File("old.txt.bak"), "the user's backup"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("old.txt.bak"), "the user's backup"));
     EXPECT_TRUE(FileUtilities::WriteText(dir.File("old.txt"), "new"));
-    EXPECT_EQ(ReadBytes(dir.File("old.txt")), "new");
+    EXPECT_EQ(ReadFileBytes(dir.File("old.txt")), "new");
     EXPECT_EQ(ModeOf(dir.File("old.txt")), 0600);
-    EXPECT_EQ(ReadBytes(dir.File("old.txt.bak")), "the user's backup");
-    EXPECT_EQ(EntriesOf(dir.Path()), (std::set<wxString>{ "new.html", "old.txt", "old.txt.bak" }));
+    EXPECT_EQ(ReadFileBytes(dir.File("old.txt.bak")), "the user's backup");
+    EXPECT_EQ(FolderEntries(dir.Path()), (std::set<wxString>{ "new.html", "old.txt", "old.txt.bak" }));
     EXPECT_TRUE(log.Empty()) << log.All();
 }
 
@@ -158,21 +90,21 @@ TEST_F(TextFilesTest, WriteTextEncodingsAndMarks)
 {
     const wxString text = kCafe + "\n";
     EXPECT_TRUE(FileUtilities::WriteText(dir.File("u.txt"), text));
-    EXPECT_EQ(ReadBytes(dir.File("u.txt")), "caf\xC3\xA9\n");
+    EXPECT_EQ(ReadFileBytes(dir.File("u.txt")), "caf\xC3\xA9\n");
 
     EXPECT_TRUE(FileUtilities::WriteText(dir.File("bom.txt"), text, NULL, "UTF-8", FileUtilities::TextFileType_DOS,
                                          FileUtilities::WriteText_UTF8Mark));
-    EXPECT_EQ(ReadBytes(dir.File("bom.txt")), "\xEF\xBB\xBF" "caf\xC3\xA9\r\n");
+    EXPECT_EQ(ReadFileBytes(dir.File("bom.txt")), "\xEF\xBB\xBF" "caf\xC3\xA9\r\n");
     EXPECT_TRUE(FileUtilities::WriteText(dir.File("bom2.txt"), "x", NULL, "<System>",
                                          FileUtilities::TextFileType_None, FileUtilities::WriteText_UTF8Mark));
-    EXPECT_EQ(ReadBytes(dir.File("bom2.txt")), "\xEF\xBB\xBFx");
+    EXPECT_EQ(ReadFileBytes(dir.File("bom2.txt")), "\xEF\xBB\xBFx");
 
     EXPECT_TRUE(FileUtilities::WriteText(dir.File("l1.txt"), text, NULL, "ISO8859-1",
                                          FileUtilities::TextFileType_None, FileUtilities::WriteText_UTF8Mark));
-    EXPECT_EQ(ReadBytes(dir.File("l1.txt")), "caf\xE9\n");
+    EXPECT_EQ(ReadFileBytes(dir.File("l1.txt")), "caf\xE9\n");
 
     EXPECT_TRUE(FileUtilities::WriteText(dir.File("empty.txt"), "", NULL, "ISO8859-1"));
-    EXPECT_EQ(ReadBytes(dir.File("empty.txt")), "");
+    EXPECT_EQ(ReadFileBytes(dir.File("empty.txt")), "");
     EXPECT_TRUE(log.Empty()) << log.All();
 }
 
@@ -180,14 +112,14 @@ TEST_F(TextFilesTest, WriteTextFallsBackToUTF8)
 {
     const wxString euro = wxString::FromUTF8("\xE2\x82\xAC");
     EXPECT_TRUE(FileUtilities::WriteText(dir.File("e.txt"), euro, NULL, "ISO8859-1"));
-    EXPECT_EQ(ReadBytes(dir.File("e.txt")), "\xE2\x82\xAC");
+    EXPECT_EQ(ReadFileBytes(dir.File("e.txt")), "\xE2\x82\xAC");
     EXPECT_TRUE(log.Contains("There was a problem converting to encoding ISO8859-1 while writing to " +
                              dir.File("e.txt") + ". Using UTF-8 instead."))
         << log.All();
 
     // Before the fix: an unknown name quietly wrote Latin-1.
     EXPECT_TRUE(FileUtilities::WriteText(dir.File("u.txt"), kCafe, NULL, "no-such-charset"));
-    EXPECT_EQ(ReadBytes(dir.File("u.txt")), "caf\xC3\xA9");
+    EXPECT_EQ(ReadFileBytes(dir.File("u.txt")), "caf\xC3\xA9");
     EXPECT_TRUE(log.Contains("converting to encoding no-such-charset")) << log.All();
 }
 
@@ -196,12 +128,12 @@ TEST_F(TextFilesTest, WriteTextFailureKeepsTheOldFile)
     // The target is a folder: the rename fails. Nothing of the old content
     // may change, and no temporary file may stay.
     ASSERT_TRUE(wxMkdir(dir.File("page.xhtml")));
-    ASSERT_TRUE(WriteBytes(dir.File("page.xhtml/old"), "old bytes"));
-    ASSERT_TRUE(WriteBytes(dir.File("other"), "other"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("page.xhtml/old"), "old bytes"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("other"), "other"));
 
     EXPECT_FALSE(FileUtilities::WriteText(dir.File("page.xhtml"), "new text"));
-    EXPECT_EQ(ReadBytes(dir.File("page.xhtml/old")), "old bytes");
-    EXPECT_EQ(EntriesOf(dir.Path()), (std::set<wxString>{ "page.xhtml", "other" }));
+    EXPECT_EQ(ReadFileBytes(dir.File("page.xhtml/old")), "old bytes");
+    EXPECT_EQ(FolderEntries(dir.Path()), (std::set<wxString>{ "page.xhtml", "other" }));
     EXPECT_TRUE(log.Contains("Could not save " + dir.File("page.xhtml") + ".")) << log.All();
 
     EXPECT_FALSE(FileUtilities::WriteText("", "text"));
@@ -223,26 +155,26 @@ TEST_F(TextFilesTest, WriteTextRetriesWhileTheHandlerSaysYes)
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(message, "Could not save " + dir.File("page.xhtml") + ".\nTry again?");
     EXPECT_EQ(caption, "File Save Problem");
-    EXPECT_EQ(ReadBytes(dir.File("page.xhtml")), "new text");
-    EXPECT_EQ(EntriesOf(dir.Path()), std::set<wxString>{ "page.xhtml" });
+    EXPECT_EQ(ReadFileBytes(dir.File("page.xhtml")), "new text");
+    EXPECT_EQ(FolderEntries(dir.Path()), std::set<wxString>{ "page.xhtml" });
 }
 
 TEST_F(TextFilesTest, WriteTextRefusesReadOnlyFilesAndFolders)
 {
     if (RunningAsRoot())
         GTEST_SKIP() << "root may write anything";
-    ASSERT_TRUE(WriteBytes(dir.File("ro.txt"), "old"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("ro.txt"), "old"));
     ASSERT_EQ(chmod(dir.File("ro.txt").fn_str(), 0444), 0);
     EXPECT_FALSE(FileUtilities::WriteText(dir.File("ro.txt"), "new"));
     EXPECT_TRUE(log.Contains(dir.File("ro.txt") + " is not writeable; not writing to this file.")) << log.All();
-    EXPECT_EQ(ReadBytes(dir.File("ro.txt")), "old");
+    EXPECT_EQ(ReadFileBytes(dir.File("ro.txt")), "old");
 
     ASSERT_TRUE(wxMkdir(dir.File("rofolder")));
-    ASSERT_TRUE(WriteBytes(dir.File("rofolder/f.txt"), "old"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("rofolder/f.txt"), "old"));
     ASSERT_EQ(chmod(dir.File("rofolder").fn_str(), 0555), 0);
     EXPECT_FALSE(FileUtilities::WriteText(dir.File("rofolder/f.txt"), "new"));
-    EXPECT_EQ(ReadBytes(dir.File("rofolder/f.txt")), "old");
-    EXPECT_EQ(EntriesOf(dir.File("rofolder")), std::set<wxString>{ "f.txt" });
+    EXPECT_EQ(ReadFileBytes(dir.File("rofolder/f.txt")), "old");
+    EXPECT_EQ(FolderEntries(dir.File("rofolder")), std::set<wxString>{ "f.txt" });
     chmod(dir.File("rofolder").fn_str(), 0755);
 }
 
@@ -252,9 +184,9 @@ TEST_F(TextFilesTest, WriteTextRefusesReadOnlyFilesAndFolders)
 
 TEST_F(TextFilesTest, LoadTextFileIntoString)
 {
-    ASSERT_TRUE(WriteBytes(dir.File("dos.txt"), "one\r\ntwo\r\n\r\nfour"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("dos.txt"), "one\r\ntwo\r\n\r\nfour"));
     EXPECT_EQ(FileUtilities::LoadTextFileIntoString(dir.File("dos.txt"), wxConvUTF8), "one\ntwo\n\nfour\n");
-    ASSERT_TRUE(WriteBytes(dir.File("l1.txt"), "caf\xE9"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("l1.txt"), "caf\xE9"));
     EXPECT_EQ(FileUtilities::LoadTextFileIntoString(dir.File("l1.txt"), wxCSConv("ISO8859-1")), kCafe + "\n");
     EXPECT_EQ(FileUtilities::LoadTextFileIntoString(dir.File("l1.txt"), wxConvUTF8), "");
     EXPECT_EQ(FileUtilities::LoadTextFileIntoString(dir.File("l1.txt"), wxCSConv("no-such-charset")), "");
@@ -267,17 +199,17 @@ TEST_F(TextFilesTest, FindHtmlEncodingAndDocType)
         "<?xml version='1.0' encoding='iso-8859-1'?>\n"
         "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" \"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">\n"
         "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"/></head></html>\n";
-    ASSERT_TRUE(WriteBytes(dir.File("a.xhtml"), xhtml));
-    ASSERT_TRUE(WriteBytes(dir.File("b.html"),
+    ASSERT_TRUE(WriteFileBytes(dir.File("a.xhtml"), xhtml));
+    ASSERT_TRUE(WriteFileBytes(dir.File("b.html"),
                            "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"));
-    ASSERT_TRUE(WriteBytes(dir.File("c.html"), "<!doctype html><html><body>plain</body></html>"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("c.html"), "<!doctype html><html><body>plain</body></html>"));
     // UTF-16 little-endian with a mark: the 8-bit readings see one character.
     std::string wide = "\xFF\xFE";
     for (char ch : std::string("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE x>"))
         wide += std::string(1, ch) + '\0';
-    ASSERT_TRUE(WriteBytes(dir.File("d.xml"), wide));
+    ASSERT_TRUE(WriteFileBytes(dir.File("d.xml"), wide));
     // A declaration beyond the first 1000 bytes is not seen.
-    ASSERT_TRUE(WriteBytes(dir.File("e.html"), std::string(1000, ' ') + "charset=utf-8"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("e.html"), std::string(1000, ' ') + "charset=utf-8"));
 
     EXPECT_EQ(FileUtilities::FindHtmlEncoding(dir.File("a.xhtml")), "iso-8859-1");
     EXPECT_EQ(FileUtilities::FindHtmlEncoding(dir.File("b.html")), "windows-1252");
@@ -296,12 +228,12 @@ TEST_F(TextFilesTest, FindHtmlEncodingAndDocType)
 
 TEST_F(TextFilesTest, GuessingEncodings)
 {
-    ASSERT_TRUE(WriteBytes(dir.File("bom8"), "\xEF\xBB\xBFx"));
-    ASSERT_TRUE(WriteBytes(dir.File("bom16"), std::string("\xFF\xFEx\0", 4)));
-    ASSERT_TRUE(WriteBytes(dir.File("bom16be"), std::string("\xFE\xFF\0x", 4)));
-    ASSERT_TRUE(WriteBytes(dir.File("latin1"), "caf\xE9 cr\xE8me\n"));
-    ASSERT_TRUE(WriteBytes(dir.File("ascii"), "plain text\n"));
-    ASSERT_TRUE(WriteBytes(dir.File("utf8"), "caf\xC3\xA9\n"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("bom8"), "\xEF\xBB\xBFx"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("bom16"), std::string("\xFF\xFEx\0", 4)));
+    ASSERT_TRUE(WriteFileBytes(dir.File("bom16be"), std::string("\xFE\xFF\0x", 4)));
+    ASSERT_TRUE(WriteFileBytes(dir.File("latin1"), "caf\xE9 cr\xE8me\n"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("ascii"), "plain text\n"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("utf8"), "caf\xC3\xA9\n"));
 
     EXPECT_EQ(FileUtilities::GuessEncoding(dir.File("bom8")), "UTF-8");
     EXPECT_EQ(FileUtilities::GuessEncoding(dir.File("bom16")), "UTF-16");
@@ -340,47 +272,47 @@ TEST(TryConvertFromUTF8Test, DecodesOnlyWhatIsUTF8)
 
 TEST_F(TextFilesTest, ConvertEncoding)
 {
-    ASSERT_TRUE(WriteBytes(dir.File("f.txt"), "caf\xE9\r\nna\xEFve"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("f.txt"), "caf\xE9\r\nna\xEFve"));
     ASSERT_EQ(chmod(dir.File("f.txt").fn_str(), 0640), 0);
     EXPECT_TRUE(FileUtilities::ConvertEncoding(dir.File("f.txt"), wxCSConv("ISO8859-1"), wxConvUTF8));
-    EXPECT_EQ(ReadBytes(dir.File("f.txt")), "caf\xC3\xA9\nna\xC3\xAFve\n");
+    EXPECT_EQ(ReadFileBytes(dir.File("f.txt")), "caf\xC3\xA9\nna\xC3\xAFve\n");
     EXPECT_EQ(ModeOf(dir.File("f.txt")), 0640);
 
     // Before the fix: the file was deleted before it was rewritten. A text
     // the new character set cannot hold now leaves it as it was.
-    ASSERT_TRUE(WriteBytes(dir.File("euro.txt"), "\xE2\x82\xAC"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("euro.txt"), "\xE2\x82\xAC"));
     EXPECT_FALSE(FileUtilities::ConvertEncoding(dir.File("euro.txt"), wxConvUTF8, wxCSConv("ISO8859-1")));
-    EXPECT_EQ(ReadBytes(dir.File("euro.txt")), "\xE2\x82\xAC");
+    EXPECT_EQ(ReadFileBytes(dir.File("euro.txt")), "\xE2\x82\xAC");
     EXPECT_FALSE(FileUtilities::ConvertEncoding(dir.File("euro.txt"), wxConvUTF8, wxCSConv("no-such-charset")));
     EXPECT_FALSE(FileUtilities::ConvertEncoding(dir.File("missing"), wxConvUTF8, wxConvUTF8));
-    EXPECT_EQ(EntriesOf(dir.Path()), (std::set<wxString>{ "f.txt", "euro.txt" }));
+    EXPECT_EQ(FolderEntries(dir.Path()), (std::set<wxString>{ "f.txt", "euro.txt" }));
 }
 
 TEST_F(TextFilesTest, TidyXML)
 {
-    ASSERT_TRUE(WriteBytes(dir.File("a.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a><b>x</b>  <c/></a>"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("a.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a><b>x</b>  <c/></a>"));
     EXPECT_TRUE(FileUtilities::TidyXML(dir.File("a.xml")));
-    EXPECT_EQ(ReadBytes(dir.File("a.xml")),
+    EXPECT_EQ(ReadFileBytes(dir.File("a.xml")),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n  <b>x</b>\n  <c/>\n</a>\n");
 
-    ASSERT_TRUE(WriteBytes(dir.File("bad.xml"), "<a><b></a>"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("bad.xml"), "<a><b></a>"));
     EXPECT_FALSE(FileUtilities::TidyXML(dir.File("bad.xml")));
-    EXPECT_EQ(ReadBytes(dir.File("bad.xml")), "<a><b></a>");
-    EXPECT_EQ(EntriesOf(dir.Path()), (std::set<wxString>{ "a.xml", "bad.xml" }));
+    EXPECT_EQ(ReadFileBytes(dir.File("bad.xml")), "<a><b></a>");
+    EXPECT_EQ(FolderEntries(dir.Path()), (std::set<wxString>{ "a.xml", "bad.xml" }));
 }
 
 TEST_F(TextFilesTest, ConvertFileToCData)
 {
-    ASSERT_TRUE(WriteBytes(dir.File("logo.png"), std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dI", 13)));
+    ASSERT_TRUE(WriteFileBytes(dir.File("logo.png"), std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dI", 13)));
     EXPECT_TRUE(FileUtilities::ConvertFileToCData(dir.File("logo.png"), dir.File("logo.c"), false, false));
-    EXPECT_EQ(ReadBytes(dir.File("logo.c")),
+    EXPECT_EQ(ReadFileBytes(dir.File("logo.c")),
               "static unsigned char logo_png[] = {\n"
               "0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, \n"
               "0x49, \n};\n");
 
-    ASSERT_TRUE(WriteBytes(dir.File("my-font.ttf"), "ab"));
+    ASSERT_TRUE(WriteFileBytes(dir.File("my-font.ttf"), "ab"));
     EXPECT_TRUE(FileUtilities::ConvertFileToCData(dir.File("my-font.ttf"), dir.File("f.c"), true, true));
-    EXPECT_EQ(ReadBytes(dir.File("f.c")), "static const unsigned char my_font_ttf[] = {\n0x61, 0x62, 0x00, \n};\n");
+    EXPECT_EQ(ReadFileBytes(dir.File("f.c")), "static const unsigned char my_font_ttf[] = {\n0x61, 0x62, 0x00, \n};\n");
 
     EXPECT_FALSE(FileUtilities::ConvertFileToCData(dir.File("missing"), dir.File("m.c"), false, false));
     EXPECT_FALSE(FileUtilities::ConvertFileToCData(dir.File("logo.png"), dir.File("no/m.c"), false, false));

@@ -1,12 +1,14 @@
 // Covers components/src/imageutils/imageblock.cpp
 #include "imageutils/imageblock.h"
 
-#include "fileutils/fileutils.h"
+#include "../fileutils/retryhandlersetter.h"
+#include "imageblocktestsupport.h"
+#include "testfiles.h"
+#include "testlog.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/datstrm.h>
-#include <wx/ffile.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -18,47 +20,19 @@
 namespace {
 
 using Bytes = std::vector<unsigned char>;
+using kovel::test::BlockOf;
+using kovel::test::BytesOf;
+using kovel::test::CapturedLog;
+using kovel::test::ReadFileBytes;
+using kovel::test::RetryHandlerSetter;
+using kovel::test::UnsizedInputStream;
+using kovel::test::WriteFileBytes;
 
-Bytes BytesOf(const wxMemoryOutputStream& stream)
-{
-    Bytes bytes(static_cast<size_t>(stream.GetLength()));
-    if (!bytes.empty())
-        stream.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
-
-Bytes BytesOf(const wxImageBlock& block)
-{
-    if (!block.GetData())
-        return Bytes();
-    return Bytes(block.GetData(), block.GetData() + block.GetDataSize());
-}
-
+// A file's bytes in the form a block holds them.
 Bytes FileBytes(const wxString& path)
 {
-    wxFFile file(path, wxS("rb"));
-    Bytes bytes(static_cast<size_t>(file.Length()));
-    if (!bytes.empty())
-        file.Read(bytes.data(), bytes.size());
-    return bytes;
-}
-
-void WriteFile(const wxString& path, const Bytes& bytes)
-{
-    wxFFile file(path, wxS("wb"));
-    if (!bytes.empty())
-        file.Write(bytes.data(), bytes.size());
-}
-
-wxImageBlock BlockOf(const Bytes& bytes, int imageType)
-{
-    wxImageBlock block;
-    unsigned char* data = new unsigned char[bytes.size()];
-    std::copy(bytes.begin(), bytes.end(), data);
-    block.SetData(data);
-    block.SetDataSize(bytes.size());
-    block.SetImageType(imageType);
-    return block;
+    const std::string bytes = ReadFileBytes(path);
+    return Bytes(bytes.begin(), bytes.end());
 }
 
 wxImage SmallImage()
@@ -68,51 +42,6 @@ wxImage SmallImage()
     image.SetRGB(1, 1, 0, 255, 0);
     return image;
 }
-
-// A stream that hides its length and cannot seek, like a pipe or a
-// decompressor, over fixed bytes.
-class UnsizedInputStream : public wxInputStream
-{
-public:
-    explicit UnsizedInputStream(const Bytes& bytes) : m_bytes(bytes) {}
-
-protected:
-    size_t OnSysRead(void* buffer, size_t size) override
-    {
-        const size_t n = wxMin(size, m_bytes.size() - m_pos);
-        if (n == 0)
-        {
-            m_lasterror = wxSTREAM_EOF;
-            return 0;
-        }
-        memcpy(buffer, m_bytes.data() + m_pos, n);
-        m_pos += n;
-        return n;
-    }
-
-private:
-    Bytes m_bytes;
-    size_t m_pos = 0;
-};
-
-// Collects what is logged while it exists.
-class LogCollector : public wxLog
-{
-public:
-    LogCollector() { m_previous = wxLog::SetActiveTarget(this); }
-    ~LogCollector() override { wxLog::SetActiveTarget(m_previous); }
-
-    std::vector<std::pair<wxLogLevel, wxString>> messages;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
-    {
-        messages.emplace_back(level, msg);
-    }
-
-private:
-    wxLog* m_previous;
-};
 
 } // namespace
 
@@ -354,7 +283,7 @@ TEST(ImageBlock, MakeFromFileKeepsOrConvertsBytes)
 
     // A picture that cannot be loaded is taken unconverted.
     const wxString junkPath = dir.File(wxS("junk.png"));
-    WriteFile(junkPath, {1, 2, 3, 4});
+    ASSERT_TRUE(WriteFileBytes(junkPath, std::string("\x01\x02\x03\x04", 4)));
     wxImageBlock junk;
     wxImage notLoaded;
     ASSERT_TRUE(junk.MakeImageBlock(junkPath, wxBITMAP_TYPE_PNG, notLoaded, true));
@@ -432,29 +361,29 @@ TEST(ImageBlock, ChecksContentAgainstClaimedType)
     const wxString honest = dir.File(wxS("honest.png"));
     ASSERT_TRUE(SmallImage().SaveFile(honest, wxBITMAP_TYPE_PNG));
     const wxString junk = dir.File(wxS("junk.gif"));
-    WriteFile(junk, {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'});
+    ASSERT_TRUE(WriteFileBytes(junk, "not an image"));
 
     {
-        LogCollector log;
+        CapturedLog log;
         EXPECT_EQ(wxImageBlock::CheckTypeIsCorrect(disguised, wxBITMAP_TYPE_PNG), wxBITMAP_TYPE_JPEG);
-        ASSERT_EQ(log.messages.size(), 1u);
-        EXPECT_EQ(log.messages[0].first, wxLOG_Warning);
-        EXPECT_EQ(log.messages[0].second, wxS("For your information only: photo.png was actually of type JPG."));
+        ASSERT_EQ(log.Records().size(), 1u);
+        EXPECT_EQ(log.Records()[0].first, wxLOG_Warning);
+        EXPECT_EQ(log.Records()[0].second, wxS("For your information only: photo.png was actually of type JPG."));
     }
     {
-        LogCollector log;
+        CapturedLog log;
         EXPECT_EQ(wxImageBlock::CheckTypeIsCorrect(honest, wxBITMAP_TYPE_PNG), wxBITMAP_TYPE_PNG);
         EXPECT_EQ(wxImageBlock::CheckTypeIsCorrect(honest, wxBITMAP_TYPE_ANY), wxBITMAP_TYPE_PNG);
-        EXPECT_TRUE(log.messages.empty());
+        EXPECT_TRUE(log.Records().empty());
     }
     for (const wxString& unreadable : {junk, dir.File(wxS("missing.png")), dir.File(wxS("noext"))})
     {
         SCOPED_TRACE(unreadable.utf8_str().data());
-        LogCollector log;
+        CapturedLog log;
         EXPECT_EQ(wxImageBlock::CheckTypeIsCorrect(unreadable, wxBITMAP_TYPE_ANY), wxBITMAP_TYPE_INVALID);
-        ASSERT_EQ(log.messages.size(), 1u);
-        EXPECT_EQ(log.messages[0].first, wxLOG_Error);
-        EXPECT_EQ(log.messages[0].second,
+        ASSERT_EQ(log.Records().size(), 1u);
+        EXPECT_EQ(log.Records()[0].first, wxLOG_Error);
+        EXPECT_EQ(log.Records()[0].second,
                   wxString::Format(wxS("Unfortunately the image %s could not be read.\nIt may be corrupt, or of an "
                                        "unrecognised type."),
                                    wxFileName(unreadable).GetFullName()));
@@ -505,20 +434,20 @@ TEST(ImageBlock, UnwritableFileIsReportedNotClaimed)
 
     // Write asks whether to try again, and gives up on No; the failure goes
     // to the log.
-    LogCollector log;
+    CapturedLog log;
     std::vector<wxString> asked;
-    FileUtilities::RetryPromptHandler previous = FileUtilities::SetRetryPromptHandler(
-        [&asked](const wxString& message, const wxString& caption, wxWindow*) {
+    {
+        RetryHandlerSetter setter([&asked](const wxString& message, const wxString& caption, wxWindow*) {
             asked.push_back(caption + wxS("|") + message);
             return false;
         });
-    EXPECT_FALSE(block.Write(nowhere));
-    EXPECT_FALSE(wxImageBlock::WriteBlock(nowhere, block.GetData(), block.GetDataSize()));
-    FileUtilities::SetRetryPromptHandler(previous);
+        EXPECT_FALSE(block.Write(nowhere));
+        EXPECT_FALSE(wxImageBlock::WriteBlock(nowhere, block.GetData(), block.GetDataSize()));
+    }
 
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0], wxS("File Saving Problem|Sorry, could not write to ") + nowhere + wxS(".\nTry again?"));
     EXPECT_FALSE(wxFileName::FileExists(nowhere));
-    ASSERT_FALSE(log.messages.empty());
-    EXPECT_EQ(log.messages[0].first, wxLOG_Error);
+    ASSERT_FALSE(log.Records().empty());
+    EXPECT_EQ(log.Records()[0].first, wxLOG_Error);
 }

@@ -3,6 +3,8 @@
 
 #include "datautils/datastreamhelper.h"
 
+#include "imageblocktestsupport.h"
+
 #include <gtest/gtest.h>
 #include <wx/datstrm.h>
 #include <wx/mstream.h>
@@ -17,6 +19,8 @@
 namespace {
 
 using Bytes = std::vector<unsigned char>;
+using kovel::test::BlockOf;
+using kovel::test::BytesOf;
 
 Bytes WriteRecords(std::initializer_list<wxVariant> variants)
 {
@@ -24,34 +28,13 @@ Bytes WriteRecords(std::initializer_list<wxVariant> variants)
     wxDataOutputStream data(out);
     for (const wxVariant& variant : variants)
         EXPECT_TRUE(wxVariantHandlers::Write(variant, out, data));
-    Bytes bytes(static_cast<size_t>(out.GetLength()));
-    if (!bytes.empty())
-        out.CopyTo(bytes.data(), bytes.size());
-    return bytes;
+    return BytesOf(out);
 }
 
 void AppendString(Bytes& bytes, const std::string& text)
 {
     bytes.insert(bytes.end(), {static_cast<unsigned char>(text.size()), 0, 0, 0});
     bytes.insert(bytes.end(), text.begin(), text.end());
-}
-
-wxImageBlock BlockOf(const Bytes& bytes, int imageType)
-{
-    wxImageBlock block;
-    unsigned char* data = new unsigned char[bytes.size()];
-    std::copy(bytes.begin(), bytes.end(), data);
-    block.SetData(data);
-    block.SetDataSize(bytes.size());
-    block.SetImageType(imageType);
-    return block;
-}
-
-Bytes BytesOf(const wxImageBlock& block)
-{
-    if (!block.GetData())
-        return Bytes();
-    return Bytes(block.GetData(), block.GetData() + block.GetDataSize());
 }
 
 wxImage SmallImage(unsigned char red)

@@ -1,5 +1,6 @@
 // Covers components/src/markup/simplehtmlparser.cpp
 #include "markup/simplehtmlparser.h"
+#include "testbytes.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,12 @@
 #include <wx/sstream.h>
 
 #include <functional>
-#include <pthread.h>
 #include <random>
 
 namespace {
+
+using kovel::test::ByteStringOf;
+using kovel::test::RunWithSmallStack;
 
 // One token as K:name[attr=value,...] or T:text; tokens joined by "|".
 wxString Dump(const wxSimpleHtmlTag* root)
@@ -54,26 +57,7 @@ std::string WrittenBytes(wxSimpleHtmlParser& parser)
 {
     wxMemoryOutputStream out;
     EXPECT_TRUE(parser.Write(out));
-    std::string bytes(out.GetLength(), '\0');
-    out.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
-
-// Runs `work` on a thread with a small stack: code that recurses once per
-// token would overflow it long before the end of a large page.
-void RunWithSmallStack(std::function<void()> work)
-{
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, 256 * 1024);
-    pthread_t thread;
-    auto body = [](void* arg) -> void* {
-        (*static_cast<std::function<void()>*>(arg))();
-        return nullptr;
-    };
-    ASSERT_EQ(0, pthread_create(&thread, &attr, body, &work));
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
+    return ByteStringOf(out);
 }
 
 struct TokenCase

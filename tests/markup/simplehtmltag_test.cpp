@@ -2,13 +2,17 @@
 #include "markup/simplehtmlparser.h"
 #include "markup/simplehtmltag.h"
 
+#include "testbytes.h"
+#include "testsupport.h"
+
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
 
-#include <functional>
-#include <pthread.h>
 
 namespace {
+
+using kovel::test::ByteStringOf;
+using kovel::test::RunWithSmallStack;
 
 wxSimpleHtmlTag* Parse(wxSimpleHtmlParser& parser, const char* html)
 {
@@ -20,24 +24,7 @@ std::string Written(const wxSimpleHtmlTag& tag)
 {
     wxMemoryOutputStream out;
     EXPECT_TRUE(tag.Write(out));
-    std::string bytes(out.GetLength(), '\0');
-    out.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
-
-void RunWithSmallStack(std::function<void()> work)
-{
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, 256 * 1024);
-    pthread_t thread;
-    auto body = [](void* arg) -> void* {
-        (*static_cast<std::function<void()>*>(arg))();
-        return nullptr;
-    };
-    ASSERT_EQ(0, pthread_create(&thread, &attr, body, &work));
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
+    return ByteStringOf(out);
 }
 
 TEST(SimpleHtmlTag, AttributeLookupIgnoresCaseAndKeepsDuplicates)

@@ -7,6 +7,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace kovel::test {
@@ -59,6 +60,21 @@ wxString TempDir::File(const wxString& name) const
 bool RunningAsRoot()
 {
     return geteuid() == 0;
+}
+
+void RunWithSmallStack(std::function<void()> work)
+{
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 256 * 1024);
+    pthread_t thread;
+    auto body = [](void* arg) -> void* {
+        (*static_cast<std::function<void()>*>(arg))();
+        return nullptr;
+    };
+    ASSERT_EQ(0, pthread_create(&thread, &attr, body, &work));
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
 }
 
 } // namespace kovel::test

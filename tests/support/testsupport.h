@@ -4,6 +4,8 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
+#include <functional>
+
 namespace kovel::test {
 
 /// Sets LC_CTYPE to C.UTF-8. wx starts in the "C" locale, where narrow
@@ -39,5 +41,10 @@ private:
 /// True when running as root: permission checks always pass then, so tests of
 /// read-only behaviour skip themselves.
 bool RunningAsRoot();
+
+/// Runs @a work on a thread with a 256 KB stack and waits for it: code that
+/// recurses once per token or node overflows it long before the end of a
+/// large input.
+void RunWithSmallStack(std::function<void()> work);
 
 } // namespace kovel::test
