@@ -49,7 +49,7 @@ void dvModule::RegisterModules()
         if (info == base || !info->IsKindOf(base) || !info->IsDynamic())
             continue;
         wxObject* object = info->CreateObject();
-        dvModule* module = wxDynamicCast(object, dvModule);
+        dvModule* module = dynamic_cast<dvModule*>(object);
         if (module)
             RegisterModule(module);
         else
