@@ -15,6 +15,8 @@ packages=(
   xvfb xauth fonts-dejavu-core
   # outside programs the compiler and tests call
   default-jre-headless epubcheck espeak-ng lame sox librsvg2-bin
+  # the SQLite shell, to read project files in tests
+  sqlite3
 )
 # calibre is large; it is installed only where asked for (KOVEL_WITH_CALIBRE=1).
 if [ "${KOVEL_WITH_CALIBRE:-0}" = 1 ]; then packages+=(calibre); fi

@@ -11,6 +11,8 @@
 #include "dovet/dvstorage.h"
 #include "dovet/dvtemplate.h"
 
+#include "testbytes.h"
+
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
@@ -31,6 +33,22 @@ inline int& LiveNotes()
     return count;
 }
 
+/// Text as the whole content of a stream, in UTF-8.
+inline bool WriteText(wxOutputStream& stream, const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    stream.Write(utf8.data(), utf8.length());
+    return stream.IsOk();
+}
+
+/// The rest of a stream, read as UTF-8 text.
+inline wxString ReadText(wxInputStream& stream)
+{
+    wxStringOutputStream out(nullptr, wxConvUTF8);
+    stream.Read(out);
+    return out.GetString();
+}
+
 /// A document with a line of text as content ("test-note"). Its class
 /// information is implemented in dvdocument_test.cpp.
 class TestNote : public dvDocument
@@ -39,17 +57,10 @@ public:
     explicit TestNote(const wxString& title = wxEmptyString) : dvDocument(title) { ++LiveNotes(); }
     ~TestNote() override { --LiveNotes(); }
 
-    bool SaveStream(wxOutputStream& stream) override
-    {
-        const wxScopedCharBuffer utf8 = text.utf8_str();
-        stream.Write(utf8.data(), utf8.length());
-        return stream.IsOk();
-    }
+    bool SaveStream(wxOutputStream& stream) override { return WriteText(stream, text); }
     bool LoadStream(wxInputStream& stream) override
     {
-        wxStringOutputStream out;
-        stream.Read(out);
-        text = wxString::FromUTF8(out.GetString().utf8_str());
+        text = ReadText(stream);
         return true;
     }
     bool Unload() override
@@ -178,11 +189,8 @@ public:
         wxMemoryOutputStream out;
         if (!doc->SaveStream(out))
             return false;
-        std::string bytes(out.GetLength(), '\0');
-        if (!bytes.empty())
-            out.CopyTo(&bytes[0], bytes.size());
         if (rows)
-            (*rows)[doc->GetId()] = bytes;
+            (*rows)[doc->GetId()] = kovel::test::ByteStringOf(out);
         doc->SetModified(false);
         return true;
     }
@@ -238,6 +246,20 @@ public:
     }
 };
 
+/// The end of every fixture with projects of its own: the projects, then
+/// the manager go, the class-wide module and handler lists are emptied, and
+/// no test document may be left alive.
+inline void EndFramework(std::vector<dvProject*>& owned, dvProjectManager* manager)
+{
+    for (dvProject* project : owned)
+        delete project;
+    owned.clear();
+    delete manager;
+    dvModule::CleanUpModules();
+    dvProject::CleanUpHandlers();
+    EXPECT_EQ(LiveNotes(), 0) << "test documents outlived their project";
+}
+
 /// One manager with a project kind ("book", extension "book") holding the
 /// framework's own kinds and TestNote ("test-note").
 class CoreTest : public ::testing::Test
@@ -260,14 +282,8 @@ protected:
 
     void TearDown() override
     {
-        for (dvProject* project : owned)
-            delete project;
-        owned.clear();
-        delete manager;
+        EndFramework(owned, manager);
         manager = nullptr;
-        dvModule::CleanUpModules();
-        dvProject::CleanUpHandlers();
-        EXPECT_EQ(LiveNotes(), 0) << "test documents outlived their project";
     }
 
     /// A project of the "book" kind with both roots and a TestStorage. The
@@ -293,7 +309,7 @@ protected:
     /// A note of the project, appended under parent.
     TestNote* AddNote(dvProject* project, dvDocument* parent, const wxString& title, const wxString& text = wxEmptyString)
     {
-        auto* note = wxDynamicCast(project->CreateDocumentFromType(wxS("test-note")), TestNote);
+        auto* note = dynamic_cast<TestNote*>(project->CreateDocumentFromType(wxS("test-note")));
         EXPECT_NE(note, nullptr);
         note->SetName(title);
         note->text = text;

@@ -1,11 +1,10 @@
 // Covers components/src/dovet/dvfilelock.cpp
 #include "dovet/dvfilelock.h"
 
+#include "testfiles.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
-#include <wx/dir.h>
-#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/regex.h>
 
@@ -19,27 +18,10 @@
 
 namespace {
 
+using kovel::test::FolderEntries;
+using kovel::test::ReadFileBytes;
 using kovel::test::TempDir;
-
-std::string ReadBytes(const wxString& path)
-{
-    wxFFile file(path, wxS("rb"));
-    std::string bytes;
-    if (!file.IsOpened())
-        return bytes;
-    char buffer[4096];
-    size_t n;
-    while ((n = file.Read(buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, n);
-    return bytes;
-}
-
-void WriteBytes(const wxString& path, const std::string& bytes)
-{
-    wxFFile file(path, wxS("wb"));
-    ASSERT_TRUE(file.IsOpened());
-    ASSERT_EQ(file.Write(bytes.data(), bytes.size()), bytes.size());
-}
+using kovel::test::WriteFileBytes;
 
 std::string Repeat(const std::string& unit, int times)
 {
@@ -47,13 +29,6 @@ std::string Repeat(const std::string& unit, int times)
     for (int i = 0; i < times; ++i)
         s += unit;
     return s;
-}
-
-size_t CountEntries(const wxString& folder)
-{
-    wxArrayString names;
-    wxDir::GetAllFiles(folder, &names, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
-    return names.GetCount();
 }
 
 wxFileLockInfo SampleRecord()
@@ -74,7 +49,7 @@ TEST(FileLockInfo, WritesTheLockDocumentAttributesInOrderAndOmitsEmptyNames)
     const wxString path = dir.File(wxS("Book.kovel.lock"));
 
     ASSERT_TRUE(SampleRecord().SaveLock(path));
-    EXPECT_EQ(ReadBytes(path),
+    EXPECT_EQ(ReadFileBytes(path),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<lock sessionid=\"0a1b2c3d-0000-4000-8000-000000000001\" username=\"Ann\" "
               "systemusername=\"ann\" hostname=\"desk\" os=\"Linux 6.1\" time=\"Tue Dec 17 20:00:00 2024\"/>\n");
@@ -83,7 +58,7 @@ TEST(FileLockInfo, WritesTheLockDocumentAttributesInOrderAndOmitsEmptyNames)
     wxFileLockInfo bare;
     bare.SetSessionId(wxS("s"));
     ASSERT_TRUE(bare.SaveLock(path));
-    EXPECT_EQ(ReadBytes(path), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    EXPECT_EQ(ReadFileBytes(path), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                "<lock sessionid=\"s\" hostname=\"\" os=\"\" time=\"\"/>\n");
 }
 
@@ -101,7 +76,7 @@ TEST(FileLockInfo, RoundTripsEveryFieldIncludingMarkupAndNonAscii)
     EXPECT_TRUE(read == written);
 
     // A missing attribute reads as an empty field.
-    WriteBytes(path, "<?xml version=\"1.0\"?><lock sessionid=\"x\" hostname=\"h\"/>");
+    ASSERT_TRUE(WriteFileBytes(path, "<?xml version=\"1.0\"?><lock sessionid=\"x\" hostname=\"h\"/>"));
     ASSERT_TRUE(read.LoadLock(path));
     EXPECT_EQ(read.GetSessionId(), wxS("x"));
     EXPECT_EQ(read.GetHostName(), wxS("h"));
@@ -131,7 +106,7 @@ TEST(FileLockInfo, DamagedOrForeignLockFilesLoadAsFalseAndLeaveTheRecordUntouche
     {
         const wxString base = dir.File(wxString::FromUTF8(c.name));
         const wxString path = base + wxS(".lock");
-        WriteBytes(path, c.bytes);
+        ASSERT_TRUE(WriteFileBytes(path, c.bytes));
         wxFileLockInfo record = SampleRecord();
         EXPECT_FALSE(record.LoadLock(path)) << c.name;
         EXPECT_TRUE(record == SampleRecord()) << c.name;
@@ -179,7 +154,7 @@ TEST(FileLockInfo, SavingOverAnExistingLockReplacesItWholeAndLeavesNoTemporaryFi
 {
     TempDir dir;
     const wxString path = dir.File(wxS("Book.kovel.lock"));
-    WriteBytes(path, std::string(5000, 'x'));
+    ASSERT_TRUE(WriteFileBytes(path, std::string(5000, 'x')));
 
     wxFileLockInfo info;
     info.SetSessionId(wxS("new"));
@@ -187,8 +162,8 @@ TEST(FileLockInfo, SavingOverAnExistingLockReplacesItWholeAndLeavesNoTemporaryFi
     wxFileLockInfo read;
     ASSERT_TRUE(read.LoadLock(path));
     EXPECT_EQ(read.GetSessionId(), wxS("new"));
-    EXPECT_LT(ReadBytes(path).size(), 200u);
-    EXPECT_EQ(CountEntries(dir.Path()), 1u);
+    EXPECT_LT(ReadFileBytes(path).size(), 200u);
+    EXPECT_EQ(FolderEntries(dir.Path()).size(), 1u);
 
     // No folder to write into: false, nothing created.
     EXPECT_FALSE(info.SaveLock(dir.File(wxS("no/such/folder/x.lock"))));
@@ -203,7 +178,7 @@ TEST(FileLockInfo, CreateLockIsExclusiveAndKeepsTheRecordWhenItFails)
     ASSERT_TRUE(first.CreateLock(project, wxS("lock")));
     const wxString firstId = first.GetSessionId();
     EXPECT_FALSE(firstId.empty());
-    const std::string bytes = ReadBytes(project + wxS(".lock"));
+    const std::string bytes = ReadFileBytes(project + wxS(".lock"));
 
     // A second taker, even one with a record of its own, fails and changes
     // neither the file nor its record.
@@ -211,7 +186,7 @@ TEST(FileLockInfo, CreateLockIsExclusiveAndKeepsTheRecordWhenItFails)
     EXPECT_FALSE(second.CreateLock(project, wxS("lock")));
     EXPECT_TRUE(second == SampleRecord());
     EXPECT_FALSE(second.SaveLockExclusive(project + wxS(".lock")));
-    EXPECT_EQ(ReadBytes(project + wxS(".lock")), bytes);
+    EXPECT_EQ(ReadFileBytes(project + wxS(".lock")), bytes);
 
     wxFileLockInfo inFile;
     ASSERT_TRUE(inFile.LoadLockForFile(project, wxS("lock")));

@@ -5,6 +5,9 @@
 #include "dovet/dvmodule.h"
 #include "dvtestsupport.h"
 #include "fileutils/fileutils.h"
+#include "testbytes.h"
+#include "testfiles.h"
+#include "testlog.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,8 @@
 
 #include "dvtestsupport.h"
 #include "fileutils/fileutils.h"
+#include "testfiles.h"
+#include "testlog.h"
 #include "testsupport.h"
 #include "uiutils/uiutilities.h"
 

@@ -9,41 +9,17 @@
 
 #include "fileutils/fileutils.h"
 
+#include "testfiles.h"
 #include "testsupport.h"
-
-#include <wx/dir.h>
-#include <wx/ffile.h>
 
 #include <string>
 #include <vector>
 
 namespace dvmgr {
 
-inline bool WriteFile(const wxString& path, const std::string& bytes)
-{
-    wxFFile file(path, wxS("wb"));
-    return file.IsOpened() && file.Write(bytes.data(), bytes.size()) == bytes.size() && file.Close();
-}
-
-inline std::string ReadFile(const wxString& path)
-{
-    wxFFile file(path, wxS("rb"));
-    std::string bytes;
-    if (!file.IsOpened())
-        return bytes;
-    char buffer[256];
-    size_t got;
-    while ((got = file.Read(buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, got);
-    return bytes;
-}
-
-/// Every file (hidden ones too) in the folder.
-inline size_t CountFiles(const wxString& folder)
-{
-    wxArrayString files;
-    return wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
-}
+using kovel::test::FolderEntries;
+using kovel::test::ReadFileBytes;
+using kovel::test::WriteFileBytes;
 
 /// A project kept as one file. A new project writes "ok"; opening succeeds
 /// for "ok", fails as written by a newer version for "newer", and fails with
@@ -55,7 +31,7 @@ public:
     bool NewProject(dvProjectManager* manager, dvProject* project, const wxString& file,
                     dvDocumentData* data) override
     {
-        if (!WriteFile(file, "ok"))
+        if (!WriteFileBytes(file, "ok"))
             return false;
         return TestStorage::NewProject(manager, project, file, data);
     }
@@ -63,7 +39,7 @@ public:
                      dvProject::dvProjectFailureReason& reason) override
     {
         reason = dvProject::dvProjectFailureNone;
-        const std::string content = ReadFile(file);
+        const std::string content = ReadFileBytes(file);
         if (content == "newer")
             reason = dvProject::dvProjectFailureIndex;
         return content == "ok";
@@ -123,6 +99,7 @@ public:
     wxString refuseOpen, refuseNew, refuseClose;
     int configLoads = 0, configSaves = 0;
     std::vector<std::pair<dvProject*, dvProject*>> activeChanges;
+    std::vector<wxString> previousFiles; ///< the previous project's file name, read during the call
 
     bool OnInit() override { return true; }
     bool OnInitUI() override { return true; }
@@ -143,6 +120,7 @@ public:
     bool OnChangeActiveProject(dvProject* previous, dvProject* active) override
     {
         activeChanges.emplace_back(previous, active);
+        previousFiles.push_back(previous ? previous->GetFilename() : wxString());
         return true;
     }
 };
@@ -193,7 +171,7 @@ protected:
     wxString GoodFile(const wxString& name)
     {
         const wxString path = dir.File(name);
-        EXPECT_TRUE(WriteFile(path, "ok"));
+        EXPECT_TRUE(WriteFileBytes(path, "ok"));
         return path;
     }
 

@@ -2,6 +2,7 @@
 #include "dovet/dvobjectstore.h"
 
 #include "dvsqltestsupport.h"
+#include "testfiles.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -330,7 +331,7 @@ TEST_F(ObjectStore, WithoutAnOpenDatabaseEverythingIsFalse)
 {
     wxObject* created = wxCreateDynamicObject(wxS("dvObjectStore"));
     ASSERT_TRUE(created);
-    dvObjectStore* byName = wxDynamicCast(created, dvObjectStore);
+    dvObjectStore* byName = dynamic_cast<dvObjectStore*>(created);
     ASSERT_TRUE(byName);
 
     wxSQLite3Database closed;
@@ -381,7 +382,7 @@ TEST_F(ObjectStore, DamagedFileGivesFalseNotACrash)
 {
     ASSERT_TRUE(Insert(wxS("1"), wxS(""), PatternBytes(100000, 1)));
     db.Close();
-    const std::string good = dvtest::ReadAll(path);
+    const std::string good = kovel::test::ReadFileBytes(path);
     ASSERT_GT(good.size(), 4096u);
 
     struct Damage
@@ -402,7 +403,7 @@ TEST_F(ObjectStore, DamagedFileGivesFalseNotACrash)
     {
         SCOPED_TRACE(damage.name);
         const wxString damaged = temp.File(wxString::FromUTF8(damage.name) + wxS(".kovel"));
-        dvtest::WriteAll(damaged, damage.bytes);
+        ASSERT_TRUE(kovel::test::WriteFileBytes(damaged, damage.bytes));
         dvSQLiteDatabase other;
         ASSERT_TRUE(other.OpenWithDefences(damaged));
         dvObjectStore store(&other);

@@ -46,9 +46,7 @@ std::string WriteIndex(const wxString& header, const Attributes& project, const 
             dvWriteAttributeValue(value, data);
         dvWriteAttributeEnd(data);
     }
-    std::string bytes(out.GetLength(), '\0');
-    out.CopyTo(&bytes[0], bytes.size());
-    return bytes;
+    return kovel::test::ByteStringOf(out);
 }
 
 Attributes Doc(long id, long parent, const wxString& type, const wxString& title)
@@ -62,10 +60,7 @@ std::string SaveIndexBytes(dvProject* project)
     wxMemoryOutputStream out;
     wxDataOutputStream data(out);
     EXPECT_TRUE(project->SaveIndex(out, data));
-    std::string bytes(out.GetLength(), '\0');
-    if (!bytes.empty())
-        out.CopyTo(&bytes[0], bytes.size());
-    return bytes;
+    return kovel::test::ByteStringOf(out);
 }
 
 bool ReadIndex(dvProject* project, const std::string& bytes)
@@ -142,7 +137,7 @@ TEST_F(DvProjectIndexTest, RoundTripRebuildsBothTreesInOrder)
     EXPECT_EQ(readPart1->GetProject(), copy);
     EXPECT_FALSE(readPart1->IsLoaded());
     ASSERT_EQ(ChildTitles(readPart1).size(), 2u);
-    auto* quoted = wxDynamicCast(readPart1->GetChildren().GetFirst()->GetData(), TestNote);
+    auto* quoted = dynamic_cast<TestNote*>(readPart1->GetChildren().GetFirst()->GetData());
     ASSERT_NE(quoted, nullptr);
     EXPECT_EQ(quoted->GetName(), wxString::FromUTF8("\xE2\x80\x9CQuoted\xE2\x80\x9D"));
     EXPECT_DOUBLE_EQ(quoted->rating, 2.75);

@@ -11,10 +11,7 @@ std::string SaveXML(dvProject* project)
 {
     wxMemoryOutputStream out;
     EXPECT_TRUE(project->SaveIndexXML(out));
-    std::string bytes(out.GetLength(), '\0');
-    if (!bytes.empty())
-        out.CopyTo(&bytes[0], bytes.size());
-    return bytes;
+    return kovel::test::ByteStringOf(out);
 }
 
 bool ReadXML(dvProject* project, const std::string& text)
@@ -69,7 +66,7 @@ TEST_F(DvProjectXMLTest, RoundTripKeepsTreeTitlesAndValues)
     EXPECT_EQ(ChildTitles(copy->GetDataRootNode()), std::vector<wxString>{wxS("data")});
     dvDocument* readPart = copy->GetProjectRootNode()->GetChildren().GetFirst()->GetData();
     EXPECT_EQ(readPart->GetId(), part->GetId());
-    auto* child = wxDynamicCast(readPart->GetChildren().GetFirst()->GetData(), TestNote);
+    auto* child = dynamic_cast<TestNote*>(readPart->GetChildren().GetFirst()->GetData());
     ASSERT_NE(child, nullptr);
     EXPECT_DOUBLE_EQ(child->rating, 1e-300);
     EXPECT_EQ(child->GetParent(), readPart);

@@ -25,7 +25,7 @@ protected:
 TEST_F(DvProjectManager, InitializeAndCleanup)
 {
     const wxString temporary = dir.File(wxS("scratch.tmp"));
-    ASSERT_TRUE(WriteFile(temporary, "x"));
+    ASSERT_TRUE(WriteFileBytes(temporary, "x"));
 
     EXPECT_TRUE(manager->Initialize(dir.Path()));
     EXPECT_EQ(manager->GetAppDir(), dir.Path());
@@ -343,6 +343,33 @@ TEST_F(DvProjectManager, ActiveProjectChangesAreAnnounced)
     // A closed project is no longer remembered as the active one.
     EXPECT_TRUE(manager->Close(false));
     EXPECT_EQ(manager->GetLastActiveProject(), nullptr);
+}
+
+TEST_F(DvProjectManager, ModulesHearThatTheActiveProjectIsGoneWhileItExists)
+{
+    RefusingModule* module = AddModule();
+    const wxString closedFile = GoodFile(wxS("Closed.book"));
+    const wxString deletedFile = GoodFile(wxS("Deleted.book"));
+    for (const bool closed : {true, false})
+    {
+        dvProject* project = manager->Open(closed ? closedFile : deletedFile, false, false);
+        ASSERT_NE(project, nullptr);
+        ASSERT_TRUE(manager->CheckActiveProjectChange(project));
+        module->activeChanges.clear();
+        module->previousFiles.clear();
+
+        // Closed, or deleted as a failed open deletes it: either way the
+        // modules are told once, and the project could still be read then.
+        if (closed)
+            EXPECT_TRUE(manager->Close(false));
+        else
+            delete project;
+        ASSERT_EQ(module->activeChanges.size(), 1u) << closed;
+        EXPECT_EQ(module->activeChanges[0].first, project);
+        EXPECT_EQ(module->activeChanges[0].second, nullptr);
+        EXPECT_EQ(module->previousFiles[0], closed ? closedFile : deletedFile);
+        EXPECT_EQ(manager->GetLastActiveProject(), nullptr);
+    }
 }
 
 TEST_F(DvProjectManager, QuietMessagesAreLoggedAndAnsweredCautiously)

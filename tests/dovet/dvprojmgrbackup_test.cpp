@@ -18,9 +18,9 @@
 namespace {
 
 using dvcore::TestStorage;
-using dvrecovery::ReadBytes;
-using dvrecovery::WriteBytes;
+using kovel::test::ReadFileBytes;
 using kovel::test::TempDir;
+using kovel::test::WriteFileBytes;
 
 class BackupTest : public dvrecovery::RecoveryTest
 {
@@ -146,25 +146,25 @@ TEST_F(BackupTest, BackupNames)
 TEST_F(BackupTest, BackupIsRefreshedOnlyWhenTheProjectIsNewer)
 {
     const wxString backup = dir.File(wxS("Book.kovelbak"));
-    WriteBytes(backup, "older backup");
+    ASSERT_TRUE(WriteFileBytes(backup, "older backup"));
     const wxDateTime when(1, wxDateTime::Jan, 2024, 12, 0, 0);
     ASSERT_TRUE(wxFileName(projectFile).SetTimes(nullptr, &when, nullptr));
     ASSERT_TRUE(wxFileName(backup).SetTimes(nullptr, &when, nullptr));
 
     // Exactly as old as the project: nothing copied.
     EXPECT_TRUE(manager->AutoBackup(projectFile, wxEmptyString, true));
-    EXPECT_EQ(ReadBytes(backup), "older backup");
+    EXPECT_EQ(ReadFileBytes(backup), "older backup");
 
     const wxDateTime later = when + wxTimeSpan::Minutes(1);
     ASSERT_TRUE(wxFileName(projectFile).SetTimes(nullptr, &later, nullptr));
     EXPECT_TRUE(manager->AutoBackup(projectFile, wxEmptyString, true));
-    EXPECT_EQ(ReadBytes(backup), "project");
+    EXPECT_EQ(ReadFileBytes(backup), "project");
     // Replaced in one step: no ".old" or temporary file is left.
     EXPECT_EQ(FilesIn(dir.Path()), (std::vector<wxString>{wxS("Book.kovel"), wxS("Book.kovelbak")}));
 
     // To a name of the caller's choosing, and unconditionally.
     EXPECT_TRUE(manager->AutoBackup(projectFile, dir.File(wxS("copy")), false));
-    EXPECT_EQ(ReadBytes(dir.File(wxS("copy"))), "project");
+    EXPECT_EQ(ReadFileBytes(dir.File(wxS("copy"))), "project");
 
     EXPECT_FALSE(manager->AutoBackup(dir.File(wxS("missing.kovel")), wxEmptyString, false));
     EXPECT_FALSE(wxFileExists(dir.File(wxS("missing.kovelbak"))));
@@ -175,10 +175,10 @@ TEST_F(BackupTest, BackupRefusesAReadOnlyFolderOrBackup)
     if (kovel::test::RunningAsRoot())
         GTEST_SKIP() << "root may write anywhere";
     const wxString backup = dir.File(wxS("Book.kovelbak"));
-    WriteBytes(backup, "old");
+    ASSERT_TRUE(WriteFileBytes(backup, "old"));
     ASSERT_EQ(::chmod(backup.fn_str(), 0444), 0);
     EXPECT_FALSE(manager->AutoBackup(projectFile, wxEmptyString, false));
-    EXPECT_EQ(ReadBytes(backup), "old");
+    EXPECT_EQ(ReadFileBytes(backup), "old");
 
     TempDir other;
     ASSERT_EQ(::chmod(other.Path().fn_str(), 0555), 0);
@@ -199,7 +199,7 @@ TEST_F(BackupTest, BackupOfAnOpenDatabaseHoldsOnlyCommittedData)
     ASSERT_TRUE(Exec(open, "INSERT INTO t(data) VALUES (x'00')"));
     EXPECT_TRUE(manager->AutoBackup(projectFile, wxEmptyString, false));
     EXPECT_EQ(DatabaseState(backup), "51/ok");
-    const std::string goodBackup = ReadBytes(backup);
+    const std::string goodBackup = ReadFileBytes(backup);
 
     // Mid-way through a write that has spilled into the file, the bytes on
     // disk are no database state at all: the backup waits and gives up,
@@ -207,7 +207,7 @@ TEST_F(BackupTest, BackupOfAnOpenDatabaseHoldsOnlyCommittedData)
     sqlite3* writer = StartSpillingTransaction(projectFile);
     ASSERT_NE(writer, nullptr);
     EXPECT_FALSE(manager->AutoBackup(projectFile, wxEmptyString, false));
-    EXPECT_TRUE(ReadBytes(backup) == goodBackup) << "the previous backup is kept";
+    EXPECT_TRUE(ReadFileBytes(backup) == goodBackup) << "the previous backup is kept";
     ASSERT_TRUE(Exec(writer, "ROLLBACK"));
     sqlite3_close(writer);
     sqlite3_close(open);
@@ -224,13 +224,13 @@ TEST_F(BackupTest, RecoveryNeedsABackupAndAYes)
     EXPECT_FALSE(manager->TryRecoverFromBackup(project, projectFile, 0, reason));
     EXPECT_TRUE(manager->asked.empty()) << "no backup, no question";
 
-    WriteBytes(dir.File(wxS("Book.kovelbak")), "backup");
+    ASSERT_TRUE(WriteFileBytes(dir.File(wxS("Book.kovelbak")), "backup"));
     manager->answers = {wxNO};
     EXPECT_FALSE(manager->TryRecoverFromBackup(project, projectFile, 0, reason));
     ASSERT_EQ(manager->asked.size(), 1u);
     EXPECT_EQ(manager->asked[0], wxS("A backup file is available. Would you like to recover using this file?\n\n"
                                      "The old file will be given the suffix \".discarded\"."));
-    EXPECT_EQ(ReadBytes(projectFile), "project");
+    EXPECT_EQ(ReadFileBytes(projectFile), "project");
     EXPECT_FALSE(wxFileExists(projectFile + wxS(".discarded")));
 }
 
@@ -243,7 +243,7 @@ TEST_F(BackupTest, RestoringABackupNeverReplaysTheCrashedRunsJournal)
     CrashDuringWrite(projectFile);
     const wxString backup = dir.File(wxS("Book.kovelbak"));
     MakeDatabase(backup, 7, 100);
-    const std::string backupBytes = ReadBytes(backup);
+    const std::string backupBytes = ReadFileBytes(backup);
 
     dvProject* project = NewProject(projectFile);
     manager->answers = {wxYES};
@@ -252,9 +252,9 @@ TEST_F(BackupTest, RestoringABackupNeverReplaysTheCrashedRunsJournal)
 
     // The restored file is the backup, and no journal waits beside it.
     EXPECT_FALSE(wxFileExists(projectFile + wxS("-journal")));
-    EXPECT_TRUE(ReadBytes(projectFile) == backupBytes);
+    EXPECT_TRUE(ReadFileBytes(projectFile) == backupBytes);
     EXPECT_EQ(DatabaseState(projectFile), "7/ok");
-    EXPECT_TRUE(ReadBytes(backup) == backupBytes) << "the backup itself is kept";
+    EXPECT_TRUE(ReadFileBytes(backup) == backupBytes) << "the backup itself is kept";
     EXPECT_GE(wxFileModificationTime(backup), wxFileModificationTime(projectFile));
 
     // The discarded file keeps its journal, so it still rolls back to its
@@ -278,7 +278,7 @@ public:
 
 TEST_F(BackupTest, ABackupThatFailsToOpenToo)
 {
-    WriteBytes(dir.File(wxS("Book.kovelbak")), "backup");
+    ASSERT_TRUE(WriteFileBytes(dir.File(wxS("Book.kovelbak")), "backup"));
     dvProject* project = NewProject(projectFile);
     auto* failing = new FailingStorage;
     project->SetProjectStorage(failing);
@@ -288,8 +288,8 @@ TEST_F(BackupTest, ABackupThatFailsToOpenToo)
     EXPECT_FALSE(manager->TryRecoverFromBackup(project, projectFile, 0, reason));
     ASSERT_EQ(manager->asked.size(), 2u);
     EXPECT_TRUE(manager->asked[1].StartsWith(wxS("Sorry, the backup file was not valid either.")));
-    EXPECT_EQ(ReadBytes(projectFile + wxS(".discarded")), "project");
-    EXPECT_EQ(ReadBytes(projectFile), "backup");
+    EXPECT_EQ(ReadFileBytes(projectFile + wxS(".discarded")), "project");
+    EXPECT_EQ(ReadFileBytes(projectFile), "backup");
 
     // Cancelled by a module: no further message.
     failing->failWith = dvProject::dvProjectFailureCancelled;

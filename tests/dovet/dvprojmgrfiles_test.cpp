@@ -62,7 +62,7 @@ TEST_F(DvProjectManagerFiles, FailedOpensSayWhyAndLeaveNothingOpen)
         const wxString path = dir.File(c.name);
         if (c.content)
         {
-            ASSERT_TRUE(WriteFile(path, c.content));
+            ASSERT_TRUE(WriteFileBytes(path, c.content));
         }
         manager->asked.clear();
 
@@ -78,7 +78,7 @@ TEST_F(DvProjectManagerFiles, FailedOpensSayWhyAndLeaveNothingOpen)
             EXPECT_TRUE(manager->asked.empty());
         if (c.content)
         {
-            EXPECT_EQ(ReadFile(path), c.content); // a failed open changes nothing
+            EXPECT_EQ(ReadFileBytes(path), c.content); // a failed open changes nothing
         }
     }
 }
@@ -133,13 +133,13 @@ TEST_F(DvProjectManagerFiles, RefusedLockOpensNothingAndSaysNothingMore)
 TEST_F(DvProjectManagerFiles, NewNeverReplacesAnExistingFile)
 {
     const wxString taken = dir.File(wxS("Taken.book"));
-    ASSERT_TRUE(WriteFile(taken, "precious"));
+    ASSERT_TRUE(WriteFileBytes(taken, "precious"));
     EXPECT_EQ(manager->New(taken, false), nullptr);
     ASSERT_EQ(manager->asked.size(), 1u);
     EXPECT_EQ(manager->asked[0].text,
               wxString::Format(wxS("Sorry, could not create project %s.\n\nA file of that name already exists."),
                                taken));
-    EXPECT_EQ(ReadFile(taken), "precious");
+    EXPECT_EQ(ReadFileBytes(taken), "precious");
     EXPECT_TRUE(manager->GetProjects().IsEmpty());
 
     const wxString fresh = dir.File(wxS("Fresh.book"));
@@ -147,7 +147,7 @@ TEST_F(DvProjectManagerFiles, NewNeverReplacesAnExistingFile)
     ASSERT_NE(project, nullptr);
     EXPECT_TRUE(manager->ProjectExists(project));
     EXPECT_TRUE(project->IsProjectNamed());
-    EXPECT_EQ(ReadFile(fresh), "ok");
+    EXPECT_EQ(ReadFileBytes(fresh), "ok");
 
     // Its own file is taken now too.
     manager->asked.clear();
@@ -168,25 +168,25 @@ TEST_F(DvProjectManagerFiles, FailedNewLeavesNoProjectAndNoFile)
     EXPECT_TRUE(manager->GetProjects().IsEmpty());
     // The half-made file would block the next try.
     EXPECT_FALSE(wxFileExists(path));
-    EXPECT_EQ(CountFiles(dir.Path()), 0u);
+    EXPECT_EQ(FolderEntries(dir.Path()).size(), 0u);
 }
 
 TEST_F(DvProjectManagerFiles, ReplacingKeepsTheOldFileUntilTheNewProjectExists)
 {
     const wxString path = dir.File(wxS("Draft.book"));
-    ASSERT_TRUE(WriteFile(path, "old draft"));
+    ASSERT_TRUE(WriteFileBytes(path, "old draft"));
     RefusingModule* module = AddModule();
     module->refuseNew = path;
 
     EXPECT_EQ(manager->NewReplacingFile(path, false), nullptr);
-    EXPECT_EQ(ReadFile(path), "old draft");
-    EXPECT_EQ(CountFiles(dir.Path()), 1u); // nothing left beside it
+    EXPECT_EQ(ReadFileBytes(path), "old draft");
+    EXPECT_EQ(FolderEntries(dir.Path()).size(), 1u); // nothing left beside it
 
     module->refuseNew.clear();
     dvProject* project = manager->NewReplacingFile(path, false);
     ASSERT_NE(project, nullptr);
-    EXPECT_EQ(ReadFile(path), "ok");
-    EXPECT_EQ(CountFiles(dir.Path()), 1u);
+    EXPECT_EQ(ReadFileBytes(path), "ok");
+    EXPECT_EQ(FolderEntries(dir.Path()).size(), 1u);
 }
 
 TEST_F(DvProjectManagerFiles, SaveAsksEveryWritableProjectAndStopsAtTheFirstFailure)

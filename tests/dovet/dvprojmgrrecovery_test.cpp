@@ -1,6 +1,6 @@
 // Covers components/src/dovet/dvprojmgrrecovery.cpp (locks)
 #include "dvrecoverytestsupport.h"
-#include "dvtestsupport.h"
+#include "testlog.h"
 
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
@@ -17,10 +17,10 @@ namespace {
 
 using dvrecovery::ActingManager;
 using dvrecovery::kLock;
-using dvrecovery::ReadBytes;
-using dvrecovery::WriteBytes;
-using dvtest::CapturedLog;
+using kovel::test::CapturedLog;
+using kovel::test::ReadFileBytes;
 using kovel::test::TempDir;
+using kovel::test::WriteFileBytes;
 
 class LockTest : public dvrecovery::RecoveryTest
 {
@@ -66,14 +66,14 @@ TEST_F(LockTest, ALockOfAnotherSessionIsReportedAndOnlyBrokenOnYes)
     manager->SetUseFileLocking(true);
     dvProject* project = NewProject(projectFile);
     ASSERT_TRUE(ForeignRecord().SaveLockForFile(projectFile, kLock));
-    const std::string foreignBytes = ReadBytes(projectFile + wxS(".lock"));
+    const std::string foreignBytes = ReadFileBytes(projectFile + wxS(".lock"));
 
     for (int answer : {wxNO, wxCANCEL})
     {
         manager->asked.clear();
         manager->answers = {answer};
         EXPECT_FALSE(manager->CheckForLock(project, projectFile));
-        EXPECT_EQ(ReadBytes(projectFile + wxS(".lock")), foreignBytes) << "the lock is not stolen";
+        EXPECT_EQ(ReadFileBytes(projectFile + wxS(".lock")), foreignBytes) << "the lock is not stolen";
         EXPECT_TRUE(project->GetFileLockInfo().GetSessionId().empty());
     }
     ASSERT_EQ(manager->asked.size(), 1u);
@@ -99,7 +99,7 @@ TEST_F(LockTest, AnUnreadableLockIsStillReportedAndCanBeBroken)
 {
     manager->SetUseFileLocking(true);
     dvProject* project = NewProject(projectFile);
-    WriteBytes(projectFile + wxS(".lock"), "garbage");
+    ASSERT_TRUE(WriteFileBytes(projectFile + wxS(".lock"), "garbage"));
 
     CapturedLog log;
     manager->answers = {wxYES};
@@ -137,8 +137,8 @@ TEST_F(LockTest, BreakingRemovesOnlyTheLockThatWasShown)
             }
             TempDir scratch;
             ASSERT_TRUE(third.SaveLock(scratch.File(wxS("l"))));
-            const std::string bytes = ReadBytes(scratch.File(wxS("l")));
-            ASSERT_EQ(bytes.size(), ReadBytes(lockPath).size());
+            const std::string bytes = ReadFileBytes(scratch.File(wxS("l")));
+            ASSERT_EQ(bytes.size(), ReadFileBytes(lockPath).size());
             wxFFile file(lockPath, wxS("r+b"));
             ASSERT_EQ(file.Write(bytes.data(), bytes.size()), bytes.size());
         };
@@ -170,7 +170,7 @@ TEST_F(LockTest, ReleasingLeavesALockThatIsNoLongerOurs)
     EXPECT_EQ(project->GetFileLockInfo().GetSessionId(), ours);
 
     // A damaged lock file is not ours either.
-    WriteBytes(projectFile + wxS(".lock"), "garbage");
+    ASSERT_TRUE(WriteFileBytes(projectFile + wxS(".lock"), "garbage"));
     EXPECT_TRUE(manager->CloseLock(project, projectFile));
     EXPECT_TRUE(wxFileLockInfo::HasLock(projectFile, kLock));
 }

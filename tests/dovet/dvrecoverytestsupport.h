@@ -1,15 +1,15 @@
 // Shared by the tests of the project manager's locks and backups: a fixture
-// with a project file in a fresh folder, a manager that can act while its
-// question is open, and byte helpers.
+// with a project file in a fresh folder, and a manager that can act while
+// its question is open.
 #pragma once
 
 #include "dvcoretestsupport.h"
+#include "testfiles.h"
 #include "testsupport.h"
 
 #include "dovet/dvfilelock.h"
 
 #include <gtest/gtest.h>
-#include <wx/ffile.h>
 
 #include <functional>
 #include <string>
@@ -17,26 +17,6 @@
 namespace dvrecovery {
 
 inline const wxString kLock = wxS("lock");
-
-inline std::string ReadBytes(const wxString& path)
-{
-    wxFFile file(path, wxS("rb"));
-    std::string bytes;
-    if (!file.IsOpened())
-        return bytes;
-    char buffer[8192];
-    size_t n;
-    while ((n = file.Read(buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, n);
-    return bytes;
-}
-
-inline void WriteBytes(const wxString& path, const std::string& bytes)
-{
-    wxFFile file(path, wxS("wb"));
-    ASSERT_TRUE(file.IsOpened());
-    ASSERT_EQ(file.Write(bytes.data(), bytes.size()), bytes.size());
-}
 
 // A manager that can act while its question is on screen, as another
 // process would.
@@ -64,7 +44,7 @@ protected:
         CoreTest::SetUp();
         manager->SetAppTitle(wxS("Kovel"));
         projectFile = dir.File(wxS("Book.kovel"));
-        WriteBytes(projectFile, "project");
+        ASSERT_TRUE(kovel::test::WriteFileBytes(projectFile, "project"));
     }
 
     // The lock record written by "another copy of the program".

@@ -3,6 +3,8 @@
 
 #include "dovet/dvobjectstore.h"
 #include "dvsqltestsupport.h"
+#include "testbytes.h"
+#include "testfiles.h"
 
 #include <wx/datstrm.h>
 #include <wx/ffile.h>
@@ -121,7 +123,7 @@ TEST_F(BlobStream, LargeBlobReadsWhole)
     wxMemoryOutputStream out;
     stream.Read(out);
     EXPECT_EQ(bytes.size(), size_t(out.GetLength()));
-    EXPECT_TRUE(dvsqltest::SameBytes(bytes, dvtest::Bytes(out)));
+    EXPECT_TRUE(dvsqltest::SameBytes(bytes, kovel::test::ByteStringOf(out)));
     EXPECT_TRUE(NothingLogged());
 }
 
@@ -166,7 +168,7 @@ TEST_F(BlobStream, UnreadableCellIsAnErrorNotAnEmptyStream)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        dvtest::CapturedLog caseLog;
+        kovel::test::CapturedLog caseLog;
         wxSQLBlobInputStream stream(c.db, wxString::FromUTF8(c.table),
                                     wxString::FromUTF8(c.column), c.rowId);
         EXPECT_FALSE(stream.IsOk());
@@ -238,7 +240,7 @@ TEST_F(BlobStream, DamagedDatabaseFileIsAnError)
     ASSERT_NE(0, Store(wxS("small"), "small"));
     ASSERT_NE(0, Store(wxS("big"), bytes));
     db.Close();
-    const std::string whole = dvtest::ReadAll(path);
+    const std::string whole = kovel::test::ReadFileBytes(path);
     ASSERT_GT(whole.size(), bytes.size());
 
     // Zero 64 KiB of whole pages in the middle of the blob's overflow chain.
@@ -261,10 +263,10 @@ TEST_F(BlobStream, DamagedDatabaseFileIsAnError)
     {
         SCOPED_TRACE(damage.name);
         const wxString file = temp.File(wxString::FromUTF8(damage.name) + wxS(".kovel"));
-        dvtest::WriteAll(file, damage.bytes);
+        ASSERT_TRUE(kovel::test::WriteFileBytes(file, damage.bytes));
         dvSQLiteDatabase damaged;
         ASSERT_TRUE(damaged.OpenWithDefences(file));
-        dvtest::CapturedLog caseLog;
+        kovel::test::CapturedLog caseLog;
         dvObjectStore store(&damaged);
         const long long rowId = store.FindRowId(wxS("ProjectObjects"), wxS("big"));
         if (!damage.rowReadable)

@@ -115,7 +115,7 @@ TEST(SQLiteDatabase, HandleOfAnyConnection)
     ASSERT_TRUE(handle);
     EXPECT_STREQ("main", sqlite3_db_name(handle, 0));
 
-    dvtest::CapturedLog log;
+    kovel::test::CapturedLog log;
     EXPECT_TRUE(dvSQLiteDatabase::ApplyDefences(&plain));
     EXPECT_EQ(wxS("0"), Pragma(plain, "trusted_schema"));
     plain.Close();
@@ -126,7 +126,7 @@ TEST(SQLiteDatabase, HandleOfAnyConnection)
 TEST(SQLiteDatabase, OpenFailureIsLoggedAndLeavesItClosed)
 {
     kovel::test::TempDir temp;
-    dvtest::CapturedLog log;
+    kovel::test::CapturedLog log;
     dvSQLiteDatabase db;
     EXPECT_FALSE(db.OpenWithDefences(temp.File(wxS("no/such/folder/x.kovel"))));
     EXPECT_FALSE(db.IsOpen());

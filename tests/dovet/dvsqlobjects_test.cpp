@@ -1,8 +1,6 @@
 // Covers components/src/dovet/dvsqlobjects.cpp (custom objects, storage contexts and child lists)
 #include "dvsqlstoragetestsupport.h"
 
-#include <wx/sstream.h>
-
 using namespace dvsqlfile;
 using dvcore::TestNote;
 
@@ -11,19 +9,15 @@ namespace {
 class TestObject : public dvCustomObject
 {
 public:
-    TestObject(const wxString& id, const wxString& data = wxEmptyString) : m_id(id), data(data) {}
-
-    bool SaveStream(wxOutputStream& stream) override
+    TestObject(const wxString& id, const wxString& data = wxEmptyString, dvDocument* parent = nullptr)
+        : m_id(id), data(data), m_parent(parent)
     {
-        const wxScopedCharBuffer utf8 = data.utf8_str();
-        stream.Write(utf8.data(), utf8.length());
-        return stream.IsOk();
     }
+
+    bool SaveStream(wxOutputStream& stream) override { return dvcore::WriteText(stream, data); }
     bool LoadStream(wxInputStream& stream) override
     {
-        wxStringOutputStream out;
-        stream.Read(out);
-        data = out.GetString();
+        data = dvcore::ReadText(stream);
         return true;
     }
     wxString GetId() const override { return m_id; }
@@ -33,6 +27,7 @@ public:
     bool GetModified() const override { return m_modified; }
     void SetLoaded(bool loaded) override { m_loaded = loaded; }
     bool GetLoaded() const override { return m_loaded; }
+    dvDocument* GetParentDocument() const override { return m_parent; }
 
 private:
     wxString m_id;
@@ -41,6 +36,7 @@ public:
     wxString data;
 
 private:
+    dvDocument* m_parent;
     bool m_modified = true;
     bool m_loaded = false;
 };
@@ -119,4 +115,51 @@ TEST_F(SQLProjectTest, ChildrenOfADocumentAreItsRowsChildren)
     expected.Sort();
     EXPECT_EQ(names, expected);
     EXPECT_EQ(parent->FindChildByUniqueId(wxString::Format(wxS("%ld"), two->GetId())), two);
+}
+
+TEST_F(SQLProjectTest, CustomObjectsAreFiledUnderTheirDocument)
+{
+    dvProject* project = Create(File());
+    TestNote* saved = AddNote(project, project->GetProjectRootNode(), wxS("Saved"));
+    ASSERT_TRUE(project->Save(dvSAVE_NO_PROMPT));
+    ASSERT_TRUE(project->GetAddList().IsEmpty());
+    const wxString savedKey = wxString::Format(wxS("%ld"), saved->GetId());
+    const dvStorageContext context = project->GetStorageContext(dvSTORAGE_CONTEXT_SAVED);
+
+    // The row names its document, and the document lists it among its
+    // children; an object of no document has an empty parent.
+    TestObject notes(wxS("notes-of-saved"), wxS("n"), saved);
+    TestObject loose(wxS("loose"), wxS("l"));
+    ASSERT_TRUE(notes.Save(context));
+    ASSERT_TRUE(loose.Save(context));
+    FileReader file(File());
+    EXPECT_EQ(file.Cell(wxS("ProjectObjects"), wxS("ParentId"), wxS("notes-of-saved")).bytes, savedKey.ToStdString());
+    EXPECT_EQ(file.Cell(wxS("ProjectObjects"), wxS("ParentId"), wxS("loose")).bytes, "");
+    wxArrayString children;
+    ASSERT_TRUE(dvCustomObject::GetChildren(saved, children));
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children[0], wxS("notes-of-saved"));
+    // A document saved before is not new: its objects are not added.
+    EXPECT_TRUE(project->GetAddList().IsEmpty());
+
+    // An object of a document stored since the last index save goes on the
+    // add list once, and goes with its document when the changes are
+    // cancelled; the saved document's object stays.
+    TestNote* fresh = AddNote(project, project->GetProjectRootNode(), wxS("Fresh"));
+    const wxString freshKey = wxString::Format(wxS("%ld"), fresh->GetId());
+    TestObject freshNotes(wxS("notes-of-fresh"), wxS("f"), fresh);
+    ASSERT_TRUE(freshNotes.Save(context));
+    freshNotes.data = wxS("f2");
+    ASSERT_TRUE(freshNotes.Save(context));
+    wxArrayString expected;
+    expected.Add(freshKey);
+    expected.Add(wxS("notes-of-fresh"));
+    EXPECT_EQ(project->GetAddList(), expected);
+    EXPECT_EQ(file.Cell(wxS("ProjectObjects"), wxS("ParentId"), wxS("notes-of-fresh")).bytes, freshKey.ToStdString());
+
+    EXPECT_TRUE(project->CancelProjectIndexChanges());
+    EXPECT_EQ(file.Cell(wxS("ProjectObjects"), wxS("Id"), wxS("notes-of-fresh")).type, wxS(""));
+    EXPECT_EQ(file.Cell(wxS("ProjectObjects"), wxS("Id"), freshKey).type, wxS(""));
+    EXPECT_EQ(file.Cell(wxS("ProjectObjects"), wxS("Data"), wxS("notes-of-saved")).bytes, "n");
+    EXPECT_TRUE(log.Records().empty()) << log.All();
 }

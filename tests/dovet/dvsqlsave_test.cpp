@@ -1,5 +1,6 @@
 // Covers components/src/dovet/dvsqlsave.cpp (saving in one transaction, the close question, cancelling, added and deleted rows)
 #include "dvsqlstoragetestsupport.h"
+#include "testfiles.h"
 
 using namespace dvsqlfile;
 using dvcore::TestNote;
@@ -154,9 +155,9 @@ TEST_F(SQLSaveTest, SaveThatFailsPartWayChangesNothing)
 
 TEST_F(SQLSaveTest, SavingAnUnchangedProjectLeavesTheFileAlone)
 {
-    const std::string before = dvtest::ReadAll(File());
+    const std::string before = kovel::test::ReadFileBytes(File());
     ASSERT_TRUE(project->Save(dvSAVE_NO_PROMPT));
-    EXPECT_TRUE(before == dvtest::ReadAll(File()));
+    EXPECT_TRUE(before == kovel::test::ReadFileBytes(File()));
 }
 
 TEST_F(SQLSaveTest, CancellingForgetsAddedRowsAndKeepsDeletedOnes)

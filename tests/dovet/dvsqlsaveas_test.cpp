@@ -84,6 +84,74 @@ TEST_F(SQLProjectTest, CompactingShrinksTheFileAndKeepsItsContent)
     EXPECT_EQ(LoadedText(Find(root, wxS("Small"))), wxS("small"));
 }
 
+TEST_F(SQLProjectTest, ProjectCompactionSavesFirstAndMeasuresTheFile)
+{
+    dvProject* project = Create(File());
+    TestNote* draft = AddNote(project, project->GetProjectRootNode(), wxS("Draft"), wxString(wxS('x'), 400000));
+    ASSERT_TRUE(project->Save(dvSAVE_NO_PROMPT));
+    const wxULongLong saved = wxFileName::GetSize(File());
+
+    // The cut is not saved yet: compacting saves it, then shrinks the file.
+    draft->text = wxS("cut down");
+    draft->SetModified(true);
+    ASSERT_TRUE(project->IsModified());
+    wxULongLongNative before = 1, after = 1;
+    ASSERT_TRUE(project->Compact(before, after));
+    EXPECT_EQ(before, wxULongLongNative(saved.GetHi(), saved.GetLo()));
+    const wxULongLong now = wxFileName::GetSize(File());
+    EXPECT_EQ(after, wxULongLongNative(now.GetHi(), now.GetLo()));
+    EXPECT_LT(after, before / 4);
+    EXPECT_FALSE(project->IsModified());
+    Close(project);
+
+    project = Open(File());
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(LoadedText(Find(project->GetProjectRootNode(), wxS("Draft"))), wxS("cut down"));
+
+    // Without a storage there is nothing to compact.
+    project->SetProjectStorage(nullptr);
+    before = after = 1;
+    EXPECT_FALSE(project->Compact(before, after));
+    EXPECT_EQ(after, wxULongLongNative(0));
+}
+
+TEST_F(SQLProjectTest, SaveAsTakesTheLockAlongButNeverAnotherProcesssLock)
+{
+    dvProject* project = Create(File());
+    ASSERT_TRUE(manager->CreateLock(project, File()));
+    const wxString session = project->GetFileLockInfo().GetSessionId();
+    ASSERT_FALSE(session.empty());
+    const wxString oldLock = wxFileLockInfo::GetLockFilename(File(), wxS("lock"));
+
+    // Somebody else holds the lock of the chosen file: nothing is
+    // overwritten, and the project stays where it is with its own lock.
+    const wxString taken = File(wxS("taken.kovel"));
+    const wxString takenLock = wxFileLockInfo::GetLockFilename(taken, wxS("lock"));
+    wxFileLockInfo other;
+    other.SetSessionId(wxFileLockInfo::GenerateSessionId());
+    other.SetUserName(wxS("Somebody"));
+    ASSERT_TRUE(other.SaveLock(takenLock));
+    const std::string otherBytes = kovel::test::ReadFileBytes(takenLock);
+    EXPECT_FALSE(Storage(project)->SaveProjectAs(manager, project, taken));
+    EXPECT_TRUE(log.Has(wxLOG_Error, wxS("Could not create file lock.")));
+    EXPECT_EQ(kovel::test::ReadFileBytes(takenLock), otherBytes);
+    EXPECT_FALSE(wxFileExists(taken));
+    EXPECT_EQ(project->GetFilename(), File());
+    EXPECT_EQ(project->GetFileLockInfo().GetSessionId(), session);
+    wxFileLockInfo inFile;
+    ASSERT_TRUE(inFile.LoadLock(oldLock));
+    EXPECT_EQ(inFile.GetSessionId(), session);
+
+    // A free name: the lock moves with the project and the old one goes.
+    const wxString copy = File(wxS("copy.kovel"));
+    ASSERT_TRUE(Storage(project)->SaveProjectAs(manager, project, copy));
+    EXPECT_FALSE(wxFileExists(oldLock));
+    ASSERT_TRUE(inFile.LoadLockForFile(copy, wxS("lock")));
+    EXPECT_EQ(inFile.GetSessionId(), session);
+    ASSERT_TRUE(manager->CloseLock(project, copy));
+    EXPECT_FALSE(wxFileLockInfo::HasLock(copy, wxS("lock")));
+}
+
 TEST_F(SQLProjectTest, TemporaryEditingCopyGoesBackToTheOriginalLocation)
 {
     const wxString copy = File(wxS("editing.kovel"));

@@ -1,23 +1,13 @@
 // Covers components/src/dovet/dvsqlstorage.cpp and dvsqlopen.cpp (the file's tables, metadata, creating, opening, reading documents)
 #include "dvsqlstoragetestsupport.h"
-
-#include <wx/ffile.h>
+#include "testfiles.h"
 
 using namespace dvsqlfile;
 using dvcore::TestNote;
+using kovel::test::ReadFileBytes;
+using kovel::test::WriteFileBytes;
 
 wxIMPLEMENT_DYNAMIC_CLASS(dvsqlfile::SizedNote, dvDocument);
-
-namespace {
-
-void WriteBytes(const wxString& path, const std::string& bytes)
-{
-    wxFFile file(path, wxS("wb"));
-    ASSERT_TRUE(file.IsOpened());
-    file.Write(bytes.data(), bytes.size());
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 // Metadata record
@@ -41,7 +31,7 @@ TEST(SQLMetaData, ListsJoinAndSplitOnBars)
     }
 
     // An id holding a bar would read back as two other ids: it is left out.
-    dvtest::CapturedLog log;
+    kovel::test::CapturedLog log;
     wxArrayString items;
     items.Add(wxS("3"));
     items.Add(wxS("a|5"));
@@ -99,18 +89,18 @@ TEST_F(SQLProjectTest, NewFileHasTheFiveTablesAndOpensWithoutEverBeingSaved)
 
 TEST_F(SQLProjectTest, NewProjectNeverReplacesAnExistingFile)
 {
-    WriteBytes(File(), "somebody's book");
+    ASSERT_TRUE(WriteFileBytes(File(), "somebody's book"));
     dvProject* project = NewProjectObject();
     EXPECT_FALSE(Storage(project)->NewProject(manager, project, File(), nullptr));
     EXPECT_EQ(Storage(project)->GetDatabase(), nullptr);
-    EXPECT_EQ(dvtest::ReadAll(File()), "somebody's book");
+    EXPECT_EQ(ReadFileBytes(File()), "somebody's book");
     EXPECT_TRUE(log.Has(wxLOG_Error, wxS("already exists")));
 }
 
 TEST_F(SQLProjectTest, StaleJournalBesideANewFileIsNotPlayedIntoIt)
 {
     // A journal whose database is gone must not end up inside the new file.
-    WriteBytes(File() + wxS("-journal"), std::string(4096, '\x5a'));
+    ASSERT_TRUE(WriteFileBytes(File() + wxS("-journal"), std::string(4096, '\x5a')));
     Close(Create(File()));
     EXPECT_FALSE(wxFileExists(File() + wxS("-journal")));
     EXPECT_NE(Open(File()), nullptr);
@@ -178,7 +168,7 @@ TEST_F(SQLProjectTest, DamagedFilesFailWithAClearMessage)
         ASSERT_TRUE(project->Save(dvSAVE_NO_PROMPT));
         Close(project);
     }
-    const std::string good = dvtest::ReadAll(File(wxS("good.kovel")));
+    const std::string good = ReadFileBytes(File(wxS("good.kovel")));
     ASSERT_GT(good.size(), 8192u);
 
     const wxString metadata = wxS("Sorry, cannot read the metadata in this Book file. It may be corrupt.");
@@ -191,18 +181,20 @@ TEST_F(SQLProjectTest, DamagedFilesFailWithAClearMessage)
     };
     auto sql = [&](const wxString& statement) {
         return [statement, &good](const wxString& path) {
-            WriteBytes(path, good);
+            ASSERT_TRUE(WriteFileBytes(path, good));
             FileReader file(path);
             ASSERT_TRUE(file.db.IsOpen());
             ASSERT_TRUE(file.Exec(statement));
         };
     };
     const std::vector<Case> cases = {
-        {"not a database", [](const wxString& path) { WriteBytes(path, std::string(5000, 'x')); },
+        {"not a database",
+         [](const wxString& path) { ASSERT_TRUE(WriteFileBytes(path, std::string(5000, 'x'))); },
          dvProject::dvProjectFailureRecords, metadata},
-        {"empty file", [](const wxString& path) { WriteBytes(path, std::string()); }, dvProject::dvProjectFailureRecords,
-         metadata},
-        {"truncated", [&good](const wxString& path) { WriteBytes(path, good.substr(0, good.size() / 3)); }, -1,
+        {"empty file", [](const wxString& path) { ASSERT_TRUE(WriteFileBytes(path, std::string())); },
+         dvProject::dvProjectFailureRecords, metadata},
+        {"truncated",
+         [&good](const wxString& path) { ASSERT_TRUE(WriteFileBytes(path, good.substr(0, good.size() / 3))); }, -1,
          wxEmptyString},
         {"no metadata table", sql(wxS("DROP TABLE ProjectVariables")), dvProject::dvProjectFailureRecords, metadata},
         {"no Current row", sql(wxS("DELETE FROM ProjectVariables")), dvProject::dvProjectFailureRecords, metadata},
@@ -247,6 +239,28 @@ TEST_F(SQLProjectTest, DamagedFilesFailWithAClearMessage)
     dvProject::dvProjectFailureReason reason = dvProject::dvProjectFailureCancelled;
     EXPECT_EQ(Open(File(wxS("missing.kovel")), reason), nullptr);
     EXPECT_EQ(reason, dvProject::dvProjectFailureNone);
+    EXPECT_TRUE(manager->Asked(wxS("Sorry, cannot open this Book file.")));
+}
+
+TEST_F(SQLProjectTest, FailedOpenLeavesNoConnection)
+{
+    // The storage may be asked to open again after a failure (the backup put
+    // in place of a damaged file): nothing of an earlier open may survive
+    // a failed one.
+    Close(Create(File(wxS("good.kovel"))));
+    ASSERT_TRUE(WriteFileBytes(File(wxS("junk.kovel")), std::string(5000, 'x')));
+    for (const wxString& bad : {File(wxS("missing.kovel")), File(wxS("junk.kovel"))})
+    {
+        SCOPED_TRACE(bad.utf8_str().data());
+        dvProject* project = NewProjectObject();
+        dvProjectSQLStorage* storage = Storage(project);
+        dvProject::dvProjectFailureReason reason = dvProject::dvProjectFailureNone;
+        ASSERT_TRUE(storage->OpenProject(manager, project, File(wxS("good.kovel")), reason));
+        ASSERT_NE(storage->GetDatabase(), nullptr);
+        EXPECT_FALSE(storage->OpenProject(manager, project, bad, reason));
+        EXPECT_EQ(storage->GetDatabase(), nullptr);
+        Close(project);
+    }
     EXPECT_TRUE(manager->Asked(wxS("Sorry, cannot open this Book file.")));
 }
 
@@ -303,7 +317,7 @@ TEST_F(SQLProjectTest, ReadOnlyFileAsksAndOpensWithoutTouchingIt)
         GTEST_SKIP() << "permission checks always pass as root";
     Close(Create(File()));
     ASSERT_EQ(chmod(File().fn_str(), 0444), 0);
-    const std::string before = dvtest::ReadAll(File());
+    const std::string before = ReadFileBytes(File());
 
     manager->answers = {wxNO};
     dvProject::dvProjectFailureReason reason = dvProject::dvProjectFailureNone;
@@ -319,6 +333,6 @@ TEST_F(SQLProjectTest, ReadOnlyFileAsksAndOpensWithoutTouchingIt)
     project->SetAllModified(true, false);
     EXPECT_TRUE(project->Save(dvSAVE_NO_PROMPT)); // counts as saved, writes nothing
     Close(project);
-    EXPECT_EQ(dvtest::ReadAll(File()), before);
+    EXPECT_EQ(ReadFileBytes(File()), before);
     chmod(File().fn_str(), 0644);
 }

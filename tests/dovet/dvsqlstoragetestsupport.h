@@ -78,27 +78,29 @@ protected:
     void SetUp() override
     {
         dvcore::LiveNotes() = 0;
-        manager = new SQLTestManager;
-        manager->SetAppTitle(wxS("Kovel"));
+        manager = MakeManager();
+    }
+
+    /// A new manager ("Kovel") with the "Book" kind, which becomes
+    /// bookTemplate.
+    SQLTestManager* MakeManager()
+    {
+        auto* made = new SQLTestManager;
+        made->SetAppTitle(wxS("Kovel"));
         bookTemplate = new dvProjectTemplate(wxCLASSINFO(dvProject), wxS("Book"), wxS("book"), wxS("kovel"), true,
                                              nullptr);
         bookTemplate->AddTemplate(new dvDocumentTemplate(wxCLASSINFO(dvcore::TestNote), nullptr, wxS("Note"),
                                                          wxS("test-note"), wxS("txt"), true));
         bookTemplate->AddTemplate(new dvDocumentTemplate(wxCLASSINFO(SizedNote), nullptr, wxS("Sized"),
                                                          wxS("sized-note"), wxS("txt"), true));
-        manager->AddProjectTemplate(bookTemplate);
+        made->AddProjectTemplate(bookTemplate);
+        return made;
     }
 
     void TearDown() override
     {
-        for (dvProject* project : owned)
-            delete project;
-        owned.clear();
-        delete manager;
+        dvcore::EndFramework(owned, manager);
         manager = nullptr;
-        dvModule::CleanUpModules();
-        dvProject::CleanUpHandlers();
-        EXPECT_EQ(dvcore::LiveNotes(), 0) << "test documents outlived their project";
     }
 
     /// A project object of the kind with a fresh SQLite storage.
@@ -219,7 +221,7 @@ protected:
     SQLTestManager* manager = nullptr;
     dvProjectTemplate* bookTemplate = nullptr;
     std::vector<dvProject*> owned;
-    dvtest::CapturedLog log;
+    kovel::test::CapturedLog log;
 };
 
 /// A second, independent connection on a project file for looking at it.

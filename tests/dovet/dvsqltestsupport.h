@@ -4,6 +4,7 @@
 
 #include "dovet/dvsqlitedatabase.h"
 #include "dvtestsupport.h"
+#include "testlog.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +137,7 @@ protected:
     kovel::test::TempDir temp;
     wxString path;
     dvSQLiteDatabase db;
-    dvtest::CapturedLog log;
+    kovel::test::CapturedLog log;
 };
 
 } // namespace dvsqltest

@@ -1,15 +1,13 @@
 // Helpers of the dovet file-helper tests: scripted answers to the retry
-// prompts, and the older names of the shared log and file helpers.
+// prompts, and the older name of the shared file reader.
 #pragma once
 
 #include "../fileutils/retryhandlersetter.h"
 #include "fileutils/fileutils.h"
-#include "testbytes.h"
 #include "testfiles.h"
 #include "testlog.h"
 
 #include <gtest/gtest.h>
-#include <wx/mstream.h>
 
 #include <functional>
 #include <string>
@@ -17,9 +15,6 @@
 #include <vector>
 
 namespace dvtest {
-
-using kovel::test::CapturedLog;
-using kovel::test::ModeOf;
 
 // Answers the retry prompts of the file helpers, recording what was asked.
 class ScriptedPrompts
@@ -51,20 +46,11 @@ private:
     kovel::test::RetryHandlerSetter m_setter; // last: removed before the rest goes
 };
 
-// The names the storage tests know these helpers by.
+// The name two storage tests still know the shared file reader by; new
+// code calls kovel::test::ReadFileBytes.
 inline std::string ReadAll(const wxString& path)
 {
     return kovel::test::ReadFileBytes(path);
-}
-
-inline void WriteAll(const wxString& path, const std::string& bytes)
-{
-    ASSERT_TRUE(kovel::test::WriteFileBytes(path, bytes));
-}
-
-inline std::string Bytes(const wxMemoryOutputStream& out)
-{
-    return kovel::test::ByteStringOf(out);
 }
 
 } // namespace dvtest

@@ -383,6 +383,11 @@ public:
     virtual bool GetModified() const = 0;
     virtual void SetLoaded(bool loaded) = 0;
     virtual bool GetLoaded() const = 0;
+    /// The document the object belongs to: the storage files the object's
+    /// row under it, so that it is listed among the document's children and
+    /// goes with the document when a new document is given up. Null for an
+    /// object of no document.
+    virtual dvDocument* GetParentDocument() const { return nullptr; }
 
     /// What the storage keeps under the document; false without a project.
     static bool GetChildren(dvDocument* document, wxArrayString& names);

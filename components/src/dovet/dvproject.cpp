@@ -7,6 +7,7 @@
 #include "dovet/dvtemplate.h"
 
 #include <wx/filename.h>
+#include <wx/utils.h>
 #include <wx/listimpl.cpp>
 
 WX_DEFINE_LIST(dvProjectStorageHandlerList);
@@ -308,9 +309,39 @@ void dvProject::NotifyFileWritten()
     m_projectFileWritten = true;
 }
 
+namespace {
+
+// The size of a file in bytes; 0 when it cannot be measured.
+wxULongLongNative SizeOfFile(const wxString& path)
+{
+    if (path.empty() || !wxFileExists(path))
+        return 0;
+    const wxULongLong size = wxFileName::GetSize(path);
+    return size == wxInvalidSize ? wxULongLongNative(0) : wxULongLongNative(size.GetHi(), size.GetLo());
+}
+
+} // namespace
+
+bool dvProject::Compact(wxULongLongNative& before, wxULongLongNative& after)
+{
+    // The connection works on the working copy when there is one.
+    const wxString file = m_tempFilename.empty() ? m_filename : m_tempFilename;
+    before = SizeOfFile(file);
+    after = 0;
+    if (!m_storage)
+        return false;
+    wxBusyCursor busy;
+    // Unsaved work goes into the file first: the compacted file is the
+    // project as it stands.
+    if (IsModified())
+        Save(dvSAVE_NO_PROMPT);
+    const bool compacted = m_storage->Compact(dvGetProjectManager(), this);
+    after = SizeOfFile(file);
+    return compacted;
+}
+
 // Maintenance and HTML export come with their own commands; until then the
 // project offers none of them.
-bool dvProject::Compact(wxULongLongNative&, wxULongLongNative&) { return false; }
 bool dvProject::ExportHTML() { return false; }
 bool dvProject::ResaveAll() { return false; }
 bool dvProject::ResaveAll(dvDocument*) { return false; }

@@ -70,11 +70,16 @@ wxWindow* TopWindow()
 
 dvProject::~dvProject()
 {
+    dvProjectManager* manager = dvGetProjectManager();
+    // The active project is going: modules hear so now, while the project
+    // still exists. Were the manager's record only cleared, they would go on
+    // holding a deleted project as the active one.
+    if (manager && manager->GetLastActiveProject() == this)
+        manager->CheckActiveProjectChange(nullptr);
     for (dvModule* module : Modules())
         module->OnProjectDestroy(this);
     SetClosing(true);
     ClearAllViews();
-    dvProjectManager* manager = dvGetProjectManager();
     if (manager)
     {
         manager->RemoveProject(this);

@@ -271,7 +271,7 @@ wxFrame* dvProjectManager::GetMainFrame() const
 {
     if (m_mainFrame)
         return m_mainFrame;
-    return wxTheApp ? wxDynamicCast(wxTheApp->GetTopWindow(), wxFrame) : nullptr;
+    return wxTheApp ? dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow()) : nullptr;
 }
 
 dvDocument* dvProjectManager::GetNewDocumentParent(wxClassInfo*, bool asChild, int, const wxString&)
@@ -279,7 +279,7 @@ dvDocument* dvProjectManager::GetNewDocumentParent(wxClassInfo*, bool asChild, i
     dvDocument* doc = GetContextOrSelectedDocument(nullptr, 2);
     if (doc)
     {
-        if (!asChild && !wxDynamicCast(doc, dvProjectRootNode))
+        if (!asChild && !dynamic_cast<dvProjectRootNode*>(doc))
             return doc->GetParent();
         return doc;
     }

@@ -34,7 +34,7 @@ dvMultiDocumentContainerWindow* dvProjectManager::GetMultiDocumentContainerWindo
 wxFrame* dvProjectManager::GetCurrentFrame()
 {
     for (wxWindow* window = wxGetActiveWindow(); window; window = window->GetParent())
-        if (auto* frame = wxDynamicCast(window, wxFrame))
+        if (auto* frame = dynamic_cast<wxFrame*>(window))
             return frame;
     return GetMainFrame();
 }

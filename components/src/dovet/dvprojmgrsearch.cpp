@@ -27,7 +27,7 @@ bool dvProjectManager::DisplaySearchItem(const dvSearchData& data)
     for (dvModule* module : dvModuleList(dvModule::GetModules()))
         if (module->DisplaySearchItem(data))
             return true;
-    dvDocument* document = wxDynamicCast(data.GetObject(), dvDocument);
+    dvDocument* document = dynamic_cast<dvDocument*>(data.GetObject());
     return document && ShowDocument(document, true, nullptr);
 }
 
@@ -140,8 +140,8 @@ bool dvProjectManager::ClearSearchResults()
 
 int dvProjectManager::CompareItems(dvSearchData* a, dvSearchData* b, int column)
 {
-    dvDocument* docA = a ? wxDynamicCast(a->GetObject(), dvDocument) : nullptr;
-    dvDocument* docB = b ? wxDynamicCast(b->GetObject(), dvDocument) : nullptr;
+    dvDocument* docA = a ? dynamic_cast<dvDocument*>(a->GetObject()) : nullptr;
+    dvDocument* docB = b ? dynamic_cast<dvDocument*>(b->GetObject()) : nullptr;
     if (!docA || !docB)
         return 0;
     int result = 0;

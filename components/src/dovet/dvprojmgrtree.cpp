@@ -84,7 +84,7 @@ dvDocument* dvProjectManager::DetermineParentForNewNote()
     dvDocument* selected = GetSelectedDocument(2);
     if (!selected || selected == m_rootNode)
         return nullptr;
-    if (selected->IsFolder() || wxDynamicCast(selected, dvProjectRootNode))
+    if (selected->IsFolder() || dynamic_cast<dvProjectRootNode*>(selected))
         return selected;
     return selected->GetParent();
 }

@@ -25,13 +25,6 @@ wxString TableOf(const dvStorageContext& context)
     return wxString();
 }
 
-// The document a custom object belongs to. Custom objects do not say yet
-// (dvCustomObject has no accessor for it), so their rows have no parent.
-dvDocument* ParentDocumentOf(dvCustomObject*)
-{
-    return nullptr;
-}
-
 } // namespace
 
 dvStorageContext dvProjectSQLStorage::GetStorageContext(dvProject* project, dvStorageContextType type) const
@@ -74,7 +67,7 @@ bool dvProjectSQLStorage::SaveCustomObject(dvProject* project, dvCustomObject* o
     if (table.empty())
         return false;
     const wxString id = object->GetId();
-    dvDocument* parent = ParentDocumentOf(object);
+    dvDocument* parent = object->GetParentDocument();
     const wxString parentKey = parent ? GetDocumentKey(parent) : wxString();
 
     bool ok = false;

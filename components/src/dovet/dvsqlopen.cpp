@@ -62,6 +62,21 @@ bool dvProjectSQLStorage::OpenProject(dvProjectManager* manager, dvProject* proj
                                       dvProject::dvProjectFailureReason& reason)
 {
     reason = dvProject::dvProjectFailureNone;
+    // No connection outlives a failed open, not even one of an earlier open
+    // of this storage: the caller may move the file aside, put a backup in
+    // its place and open again.
+    bool opened = false;
+    struct CloseUnlessOpened
+    {
+        dvProjectSQLStorage* storage;
+        const bool& opened;
+        ~CloseUnlessOpened()
+        {
+            if (!opened)
+                storage->CloseDatabase();
+        }
+    } closeUnlessOpened{this, opened};
+
     if (!project || !project->GetTemplate())
         return false;
     const wxString kind = project->GetTemplate()->GetDisplayName(0);
@@ -70,7 +85,6 @@ bool dvProjectSQLStorage::OpenProject(dvProjectManager* manager, dvProject* proj
         return false;
     };
     auto fail = [&](dvProject::dvProjectFailureReason why) {
-        CloseDatabase();
         reason = why;
         return false;
     };
@@ -147,6 +161,7 @@ bool dvProjectSQLStorage::OpenProject(dvProjectManager* manager, dvProject* proj
     }
 
     project->SetLastAutoSavedTime(long(wxGetLocalTime()));
+    opened = true;
     return true;
 }
 

@@ -196,6 +196,20 @@ bool dvProjectSQLStorage::SaveProjectAs(dvProjectManager* manager, dvProject* pr
         return false;
     }
 
+    // A project holding a lock takes it along. The lock at the new name is
+    // taken in one exclusive create before anything else happens: a lock
+    // file there means someone else has that file open, so it is neither
+    // overwritten nor saved over, and the project stays where it is, with
+    // its lock.
+    wxFileLockInfo& lock = project->GetFileLockInfo();
+    const bool moveLock = !lock.GetSessionId().empty() && wxFileLockInfo::HasLock(oldFile, wxS("lock"));
+    const wxString newLock = wxFileLockInfo::GetLockFilename(path, wxS("lock"));
+    if (moveLock && !lock.SaveLockExclusive(newLock))
+    {
+        wxLogError(_("Could not create file lock."));
+        return false;
+    }
+
     const bool saveChanges = project->IsModified() && !project->IsReadOnly();
     const wxString oldTemp = project->GetTempFilename();
     // The old location gets what its copy holds: the state of the last save.
@@ -221,17 +235,18 @@ bool dvProjectSQLStorage::SaveProjectAs(dvProjectManager* manager, dvProject* pr
     // the connection is on is never replaced under it.
     if (target == oldFile || target == oldTemp || !CopyDatabase(m_db, target))
     {
+        if (moveLock)
+            lock.RemoveLock(newLock);
         Ask(manager, wxString::Format(_("Sorry, cannot open this %s file."), kind), wxOK | wxICON_WARNING, wxOK);
         return false;
     }
 
-    wxFileLockInfo& lock = project->GetFileLockInfo();
-    if (!lock.GetSessionId().empty() && wxFileLockInfo::HasLock(oldFile, wxS("lock")))
+    // The old lock goes only when it is still ours.
+    if (moveLock)
     {
-        const wxString oldLock = wxFileLockInfo::GetLockFilename(oldFile, wxS("lock"));
-        if (FileUtilities::CopyFile(oldLock, wxFileLockInfo::GetLockFilename(path, wxS("lock")),
-                                    FileUtilities::CopyFile_Overwrite | FileUtilities::CopyFile_IgnorePermissions))
-            wxRemoveFile(oldLock);
+        wxFileLockInfo inFile;
+        if (inFile.LoadLockForFile(oldFile, wxS("lock")) && inFile.GetSessionId() == lock.GetSessionId())
+            inFile.RemoveLockForFile(oldFile, wxS("lock"));
     }
 
     CloseDatabase();
