@@ -9,7 +9,7 @@ packages=(
   # libraries
   libwxgtk3.2-dev libsqlite3-dev libwxsqlite3-3.2-dev
   libhunspell-dev hunspell-en-us hunspell-en-gb
-  libjpeg62-turbo-dev zlib1g-dev libmd4c-dev libmd4c-html0-dev
+  libjpeg62-turbo-dev zlib1g-dev libexpat1-dev libmd4c-dev libmd4c-html0-dev
   googletest
   # headless runs and tests
   xvfb xauth fonts-dejavu-core

@@ -1,6 +1,7 @@
-// wxRichTextParagraph and wxRichTextPlainText: construction, copying and the
-// services paragraphs, runs and layout boxes share. Measuring, layout,
-// drawing and editing of paragraphs and runs live in their own files.
+// wxRichTextParagraph: construction, copying and the services paragraphs,
+// runs and layout boxes share. Measuring, layout, drawing and editing of
+// paragraphs, and the text run (richtextplaintext*.cpp), live in their own
+// files.
 
 #include "richtext/richtextparagraph.h"
 
@@ -9,7 +10,6 @@
 #include "richtext/richtextparagraphlayoutbox.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxRichTextParagraph, wxRichTextCompositeObject);
-wxIMPLEMENT_DYNAMIC_CLASS(wxRichTextPlainText, wxRichTextObject);
 
 const wxChar wxRichTextLineBreakChar = static_cast<wxChar>(29);
 
@@ -121,29 +121,6 @@ void wxRichTextParagraph::InitDefaultTabs()
 void wxRichTextParagraph::ClearDefaultTabs()
 {
     sm_defaultTabs.Clear();
-}
-
-// wxRichTextPlainText
-
-wxRichTextPlainText::wxRichTextPlainText(const wxString& text, wxRichTextObject* parent,
-                                         wxRichTextAttr* style)
-    : wxRichTextObject(parent),
-      m_text(text)
-{
-    if (style)
-        SetAttributes(*style);
-}
-
-wxRichTextPlainText::wxRichTextPlainText(const wxRichTextPlainText& obj)
-    : wxRichTextObject()
-{
-    Copy(obj);
-}
-
-void wxRichTextPlainText::Copy(const wxRichTextPlainText& obj)
-{
-    wxRichTextObject::Copy(obj);
-    m_text = obj.m_text;
 }
 
 // Device-context setters.
