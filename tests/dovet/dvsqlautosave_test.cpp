@@ -198,3 +198,35 @@ TEST_F(SQLAutoSaveTest, RelocatedCopyGoesBackWhereItCameFrom)
                                                  registry));
     EXPECT_EQ(registry.GetRelocatedCount(), 0u);
 }
+
+// Regression: an auto-save ran, then a manual save added B, then an edit in
+// the same second was auto-saved without a new index. Recovery restored the
+// older auto-saved index over the manual save, and B dropped out of the tree.
+TEST_F(SQLProjectTest, RecoveryNeverBringsBackAnIndexOlderThanTheLastSave)
+{
+    dvProject* project = Create(File());
+    dvDocument* root = project->GetProjectRootNode();
+    TestNote* a = AddNote(project, root, wxS("A"), wxS("a1"));
+    ASSERT_TRUE(project->Save(dvSAVE_NO_PROMPT));
+    a->text = wxS("a2");
+    a->SetModified(true);
+    project->SetLastAutoSavedTime(0);
+    ASSERT_TRUE(Storage(project)->AutoSaveProject(manager, project));
+
+    AddNote(project, root, wxS("B"), wxS("b"));
+    ASSERT_TRUE(project->Save(dvSAVE_NO_PROMPT));
+    a->text = wxS("a3");
+    a->SetModified(true);
+    a->SetTimeLastSaved(0);
+    project->SetLastAutoSavedTime(project->GetLastModified()); // edited within the second of the save
+    ASSERT_TRUE(Storage(project)->AutoSaveProject(manager, project));
+    Close(project);
+
+    manager->answers = {wxYES};
+    project = Open(File());
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(manager->asked.size(), 1u);
+    EXPECT_EQ(Outline(project->GetProjectRootNode()), wxS("A;B;"));
+    EXPECT_EQ(LoadedText(Find(project->GetProjectRootNode(), wxS("A"))), wxS("a3"));
+    Close(project);
+}

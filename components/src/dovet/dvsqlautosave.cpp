@@ -57,7 +57,11 @@ bool dvProjectSQLStorage::AutoSaveProject(dvProjectManager* manager, dvProject* 
     bool ok = false;
     {
         dvSQLTransaction transaction(this, project);
-        ok = transaction.IsOk() && (!indexDue || DoSaveIndex(project, kIndexAutoSave, true, false));
+        // The first auto-save after a manual save starts from empty tables:
+        // rows left from before that save (an older index above all) must
+        // not be recovered over it when this run writes no index.
+        ok = transaction.IsOk() && (m_metaData.HasAutoSave || ClearAutoSaveData(project)) &&
+             (!indexDue || DoSaveIndex(project, kIndexAutoSave, true, false));
         if (ok)
         {
             const dvStorageContext context = GetStorageContext(project, dvSTORAGE_CONTEXT_AUTOSAVE);

@@ -100,8 +100,14 @@ bool dvProjectSQLStorage::OpenProject(dvProjectManager* manager, dvProject* proj
         // Nothing of an earlier copy (its journal least of all) may mix with
         // the fresh one.
         RemoveCompanionFiles(temp);
-        if (!FileUtilities::CopyFile(fileName, temp, FileUtilities::CopyFile_Overwrite |
-                                                         FileUtilities::CopyFile_IgnorePermissions))
+        // Through SQLite, not by bytes: a crash may have left a hot journal
+        // beside the file, and only SQLite can settle it into the copy. A
+        // file we may not write can hold no journal of ours: copy its bytes.
+        const bool copied = wxFileName::IsFileWritable(fileName)
+            ? CopyDatabaseFile(fileName, temp)
+            : FileUtilities::CopyFile(fileName, temp,
+                                      FileUtilities::CopyFile_Overwrite | FileUtilities::CopyFile_IgnorePermissions);
+        if (!copied)
             return cannotOpen();
         file = temp;
     }

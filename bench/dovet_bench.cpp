@@ -1,0 +1,295 @@
+// Timed run of the SQLite project file: a book of 1,250, 2,500 and 5,000
+// sections is saved, reopened and read back, and the times are printed so
+// that the growth with the number of documents can be seen (it should be
+// linear: twice the documents, twice the time).
+//
+// Needs a display for the toolkit (busy cursors): run under `xvfb-run -a`
+// when there is none.
+#include "dovet/dvfolderdoc.h"
+#include "dovet/dvmodule.h"
+#include "dovet/dvproject.h"
+#include "dovet/dvprojmgr.h"
+#include "dovet/dvsqlstorage.h"
+#include "dovet/dvtemplate.h"
+
+#include <wx/app.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/stream.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+/// A section of the book: a few paragraphs of plain text.
+class BenchSection : public dvDocument
+{
+public:
+    explicit BenchSection(const wxString& title = wxEmptyString) : dvDocument(title) {}
+
+    bool SaveStream(wxOutputStream& stream) override
+    {
+        stream.Write(text.data(), text.size());
+        return stream.IsOk();
+    }
+    bool LoadStream(wxInputStream& stream) override
+    {
+        text.clear();
+        char buffer[4096];
+        while (true)
+        {
+            stream.Read(buffer, sizeof(buffer));
+            const size_t got = stream.LastRead();
+            if (got == 0)
+                break;
+            text.append(buffer, got);
+        }
+        return stream.GetLastError() == wxSTREAM_EOF || stream.GetLastError() == wxSTREAM_NO_ERROR;
+    }
+    bool Unload() override
+    {
+        text.clear();
+        text.shrink_to_fit();
+        SetLoaded(false);
+        return true;
+    }
+    bool GenerateHTMLBody(wxTextOutputStream&, wxRichTextStyleSheet*, bool) override { return true; }
+
+    std::string text;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(BenchSection);
+};
+
+wxIMPLEMENT_DYNAMIC_CLASS(BenchSection, dvDocument);
+
+/// Nobody is there to answer: questions get No, and every message is
+/// printed, since a benchmark that was asked something did not measure
+/// what it says.
+class BenchManager : public dvProjectManager
+{
+public:
+    int MsgBox(const wxString& message, const wxString&, long, wxWindow*, int, int) override
+    {
+        ++messages;
+        std::fprintf(stderr, "message: %s\n", static_cast<const char*>(message.utf8_str()));
+        return wxNO;
+    }
+
+    int messages = 0;
+};
+
+class BenchApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+
+const int kSectionsPerChapter = 50;
+const size_t kSectionBytes = 3000; // about 500 words
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::string SectionText(int section)
+{
+    std::string text = "Section " + std::to_string(section) + ". ";
+    while (text.size() < kSectionBytes)
+        text += "The quick brown fox jumps over the lazy dog while the author writes on. ";
+    text.resize(kSectionBytes);
+    return text;
+}
+
+struct Timing
+{
+    double save = 0;   ///< saving the new book (every section and the index)
+    double reopen = 0; ///< opening the file: the index and the tree
+    double load = 0;   ///< reading every section's content
+    double resave = 0; ///< saving again after editing one section
+    wxULongLong bytes = 0;
+};
+
+/// Builds a book of `sections` sections in chapters of 50, saves it into a
+/// new file, closes it, reopens it and reads every section. False (with a
+/// message on stderr) when any step fails.
+bool RunOnce(BenchManager& manager, const wxString& path, int sections, Timing& timing)
+{
+    dvProject* project = manager.New(path, false);
+    if (!project)
+        return false;
+    dvProjectStorage* storage = project->GetProjectStorage();
+    dvDocument* root = project->GetProjectRootNode();
+    dvDocument* chapter = nullptr;
+    for (int section = 0; section < sections; ++section)
+    {
+        if (section % kSectionsPerChapter == 0)
+        {
+            chapter = project->CreateDocumentFromType(wxS("html-folder-document"));
+            if (!chapter)
+                return false;
+            chapter->SetName(wxString::Format(wxS("Chapter %d"), section / kSectionsPerChapter + 1));
+            chapter->Attach(root, nullptr, project, 0);
+            storage->RecordNewObject(&manager, project, chapter);
+        }
+        auto* doc = dynamic_cast<BenchSection*>(project->CreateDocumentFromType(wxS("bench-section")));
+        if (!doc)
+            return false;
+        doc->SetName(wxString::Format(wxS("Section %d"), section + 1));
+        doc->text = SectionText(section);
+        doc->Attach(chapter, nullptr, project, 0);
+        doc->SetLoaded(true);
+        doc->SetModified(true);
+        storage->RecordNewObject(&manager, project, doc);
+    }
+
+    Clock::time_point start = Clock::now();
+    if (!project->Save(dvSAVE_NO_PROMPT))
+        return false;
+    timing.save = MillisecondsSince(start);
+    if (!project->Close(true))
+        return false;
+    timing.bytes = wxFileName::GetSize(path);
+
+    start = Clock::now();
+    project = manager.Open(path, false, false);
+    if (!project)
+        return false;
+    timing.reopen = MillisecondsSince(start);
+
+    // Every section, in tree order, as a compile of the book reads them.
+    std::vector<dvDocument*> pending(1, project->GetProjectRootNode());
+    std::vector<BenchSection*> loaded;
+    start = Clock::now();
+    while (!pending.empty())
+    {
+        dvDocument* doc = pending.back();
+        pending.pop_back();
+        if (auto* section = dynamic_cast<BenchSection*>(doc))
+        {
+            if (!section->Load() || section->text.size() != kSectionBytes)
+                return false;
+            loaded.push_back(section);
+        }
+        for (dvDocument* child : doc->GetChildren())
+            pending.push_back(child);
+    }
+    timing.load = MillisecondsSince(start);
+    if (int(loaded.size()) != sections)
+        return false;
+
+    // A small edit: only that section and the index are written.
+    BenchSection* edited = loaded[loaded.size() / 2];
+    edited->text[0] = 's';
+    edited->SetModified(true);
+    start = Clock::now();
+    if (!project->Save(dvSAVE_NO_PROMPT))
+        return false;
+    timing.resave = MillisecondsSince(start);
+    return project->Close(true);
+}
+
+int Run()
+{
+    BenchManager manager;
+    manager.SetAppTitle(wxS("Kovel benchmark"));
+    auto* book = new dvProjectTemplate(wxCLASSINFO(dvProject), wxS("Book"), wxS("book"), wxS("kovel"), true, nullptr);
+    book->AddTemplate(new dvDocumentTemplate(wxCLASSINFO(BenchSection), nullptr, wxS("Section"),
+                                             wxS("bench-section"), wxS("txt"), true));
+    book->AddTemplate(new dvDocumentTemplate(wxCLASSINFO(dvFolderDocument), nullptr, wxS("Folder"),
+                                             wxS("html-folder-document"), wxEmptyString, true));
+    manager.AddProjectTemplate(book);
+    dvProject::AddHandler(new dvProjectSQLStorageHandler(wxS("kovel")));
+
+    std::string pattern((wxFileName::GetTempDir() + wxS("/dovet-bench-XXXXXX")).utf8_str());
+    if (!mkdtemp(&pattern[0]))
+    {
+        std::fprintf(stderr, "could not create a temporary folder\n");
+        return 1;
+    }
+    const wxString folder = wxString::FromUTF8(pattern.c_str());
+
+    const int sizes[] = {1250, 2500, 5000};
+    const int repeats = 5;
+    std::vector<Timing> best;
+    bool ok = true;
+    std::printf("SQLite project file: %d-byte sections in chapters of %d, best of %d runs\n\n",
+                int(kSectionBytes), kSectionsPerChapter, repeats);
+    std::printf("%9s %10s %10s %10s %10s %10s %10s\n", "documents", "save ms", "reopen ms", "load ms",
+                "resave ms", "file MB", "us/doc");
+    for (int sections : sizes)
+    {
+        Timing fastest;
+        for (int run = 0; run < repeats && ok; ++run)
+        {
+            const wxString path = folder + wxString::Format(wxS("/book-%d-%d.kovel"), sections, run);
+            Timing timing;
+            if (!RunOnce(manager, path, sections, timing) || manager.messages > 0)
+            {
+                std::fprintf(stderr, "the run with %d documents failed\n", sections);
+                ok = false;
+                break;
+            }
+            // The fastest of each step: the others met a busy disk.
+            if (run == 0)
+                fastest = timing;
+            fastest.save = std::min(fastest.save, timing.save);
+            fastest.reopen = std::min(fastest.reopen, timing.reopen);
+            fastest.load = std::min(fastest.load, timing.load);
+            fastest.resave = std::min(fastest.resave, timing.resave);
+            wxRemoveFile(path);
+        }
+        if (!ok)
+            break;
+        best.push_back(fastest);
+        std::printf("%9d %10.1f %10.1f %10.1f %10.1f %10.1f %10.1f\n", sections, fastest.save, fastest.reopen,
+                    fastest.load, fastest.resave, fastest.bytes.ToDouble() / 1e6,
+                    1000.0 * (fastest.save + fastest.reopen + fastest.load) / sections);
+    }
+    if (ok && best.size() == 3)
+    {
+        auto ratio = [&](double Timing::*part) { return best[2].*part / std::max(best[0].*part, 0.001); };
+        std::printf("\nGrowth from 1,250 to 5,000 documents (4.0x is linear): save %.1fx, reopen %.1fx, "
+                    "load %.1fx, resave %.1fx\n",
+                    ratio(&Timing::save), ratio(&Timing::reopen), ratio(&Timing::load), ratio(&Timing::resave));
+    }
+
+    wxDir::Remove(folder, wxPATH_RMDIR_RECURSIVE);
+    dvModule::CleanUpModules();
+    dvProject::CleanUpHandlers();
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+
+int main(int argc, char** argv)
+{
+    if (!wxEntryStart(argc, argv))
+    {
+        std::fprintf(stderr, "Failed to start wxWidgets: is there a display? Run under xvfb-run -a.\n");
+        return 1;
+    }
+    int result = 1;
+    if (wxTheApp->CallOnInit())
+    {
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        result = Run();
+        wxTheApp->OnExit();
+    }
+    wxEntryCleanup();
+    return result;
+}
