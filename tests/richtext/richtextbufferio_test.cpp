@@ -66,6 +66,7 @@ TEST(RichTextBufferFiles, HandlerFlagsReachTheHandler)
 
 TEST(RichTextBufferClipboard, BusyClipboardRefusesCopyAndPaste)
 {
+    kovel::test::SystemClipboardLock clipboard;
     wxRichTextBuffer buffer;
     SetParagraphs(buffer, {wxS("text")});
 
@@ -79,6 +80,7 @@ TEST(RichTextBufferClipboard, BusyClipboardRefusesCopyAndPaste)
 
 TEST(RichTextBufferClipboard, PlainTextCopyAndPaste)
 {
+    kovel::test::SystemClipboardLock clipboard;
     wxRichTextBuffer source;
     SetParagraphs(source, {wxS("first line"), wxS("second line")});
     ASSERT_TRUE(source.CopyToClipboard(wxRichTextRange(6, 16)));
@@ -96,6 +98,7 @@ TEST(RichTextBufferClipboard, PlainTextCopyAndPaste)
 
 TEST(RichTextBufferClipboard, RichTextCopyCarriesItsOwnStyleSheet)
 {
+    kovel::test::SystemClipboardLock clipboard;
     FakeXmlHandler::Register();
     {
         // The copied sheet must outlive the source buffer and its sheet.

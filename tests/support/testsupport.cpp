@@ -8,6 +8,8 @@
 #include <clocale>
 #include <cstdlib>
 #include <pthread.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace kovel::test {
@@ -55,6 +57,20 @@ TempDir::~TempDir()
 wxString TempDir::File(const wxString& name) const
 {
     return m_path + wxFILE_SEP_PATH + name;
+}
+
+SystemClipboardLock::SystemClipboardLock()
+{
+    const wxString path = wxFileName::GetTempDir() + wxS("/kovel-test-clipboard.lock");
+    m_fd = open(path.fn_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (m_fd < 0 || flock(m_fd, LOCK_EX) != 0)
+        ADD_FAILURE() << "could not lock the system clipboard for the test";
+}
+
+SystemClipboardLock::~SystemClipboardLock()
+{
+    if (m_fd >= 0)
+        close(m_fd); // releases the lock
 }
 
 bool RunningAsRoot()

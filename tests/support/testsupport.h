@@ -38,6 +38,22 @@ private:
     wxString m_path;
 };
 
+/// Held by a test that uses the system clipboard. CTest runs every test in
+/// its own process, all on one X server, so two clipboard tests would
+/// overwrite each other's data; this lock (a file lock in the temporary
+/// folder) keeps them one at a time.
+class SystemClipboardLock
+{
+public:
+    SystemClipboardLock();
+    ~SystemClipboardLock();
+    SystemClipboardLock(const SystemClipboardLock&) = delete;
+    SystemClipboardLock& operator=(const SystemClipboardLock&) = delete;
+
+private:
+    int m_fd;
+};
+
 /// True when running as root: permission checks always pass then, so tests of
 /// read-only behaviour skip themselves.
 bool RunningAsRoot();
