@@ -32,11 +32,9 @@ const std::uint64_t kMiB = 1024 * 1024;
 wxString DecodeResourceText(const wxMemoryBuffer& data)
 {
     const char* bytes = static_cast<const char*>(data.GetData());
-    size_t length = data.GetDataLen();
-    if (length == 0 || !bytes)
+    const size_t length = wxAppResources::GetTextLength(data);
+    if (length == 0)
         return wxString();
-    if (const void* zero = std::memchr(bytes, 0, length))
-        length = static_cast<const char*>(zero) - bytes;
 
     wxString text = wxString::FromUTF8(bytes, length);
     if (text.empty())
@@ -53,6 +51,59 @@ wxString GetDoubleResolutionName(const wxString& name)
     if (dot == wxNOT_FOUND || dot < slash)
         return wxString();
     return name.Left(dot) + wxT("@2x") + name.Mid(dot);
+}
+
+// The picture of the loader's kind made from a decoded image.
+void PictureFromImage(const wxImage& image, wxImage& picture)
+{
+    picture = image;
+}
+
+void PictureFromImage(const wxImage& image, wxBitmap& picture)
+{
+    picture = wxBitmap(image, -1, 1.0);
+}
+
+void PictureFromImage(const wxImage& image, wxIcon& picture)
+{
+    picture.CopyFromBitmap(wxBitmap(image, -1, 1.0));
+}
+
+// What every picture loader does once the archive has had its chance: when
+// @a result is not valid, the loose file is loaded quietly; then the picture
+// is handed over and, when asked, added to the memory file system.
+template <class Picture>
+bool FinishPicture(Picture& picture, Picture& result, const wxString& name, int bitmapType, bool addToMemoryFS,
+                   const wxAppResources::ResourceSource& source)
+{
+    if (!result.IsOk())
+    {
+        if (source.onEntryFailed)
+            source.onEntryFailed(name);
+        const wxString loose = source.findLooseFile(name);
+        if (!loose.empty())
+        {
+            wxLogNull quiet;
+            result.LoadFile(loose, static_cast<wxBitmapType>(bitmapType));
+        }
+    }
+
+    picture = result;
+    if (picture.IsOk() && addToMemoryFS)
+        wxAppResources::AddToMemoryFS(name, picture, bitmapType);
+    return picture.IsOk();
+}
+
+template <class Picture>
+bool LoadPictureFrom(Picture& picture, const wxString& name, int bitmapType, bool addToMemoryFS,
+                     const wxAppResources::ResourceSource& source)
+{
+    Picture result;
+    wxMemoryBuffer data;
+    wxImage image;
+    if (source.readEntry(name, data) && wxAppResources::DecodeImage(data, bitmapType, image))
+        PictureFromImage(image, result);
+    return FinishPicture(picture, result, name, bitmapType, addToMemoryFS, source);
 }
 
 } // namespace
@@ -211,6 +262,17 @@ bool wxAppResources::ReadLooseFile(const wxString& path, wxMemoryBuffer& data)
     return true;
 }
 
+size_t wxAppResources::GetTextLength(const wxMemoryBuffer& data)
+{
+    const char* bytes = static_cast<const char*>(data.GetData());
+    const size_t length = data.GetDataLen();
+    if (length == 0 || !bytes)
+        return 0;
+    if (const void* zero = std::memchr(bytes, 0, length))
+        return static_cast<const char*>(zero) - bytes;
+    return length;
+}
+
 bool wxAppResources::DecodeImage(const wxMemoryBuffer& data, int bitmapType, wxImage& image)
 {
     if (data.GetDataLen() == 0)
@@ -283,30 +345,50 @@ wxString wxAppResources::GetExistingLooseFile(const wxString& name) const
 // Loaders
 // ----------------------------------------------------------------------------
 
+wxAppResources::ResourceSource wxAppResources::GetResourceSource(bool logBitmapFailure) const
+{
+    ResourceSource source;
+    source.readEntry = [this](const wxString& name, wxMemoryBuffer& data) { return ReadArchiveEntry(name, data); };
+    source.findLooseFile = [this](const wxString& name) { return GetExistingLooseFile(name); };
+    if (logBitmapFailure)
+    {
+        source.onEntryFailed = [this](const wxString& name) {
+            wxLogError(_("Failed to load bitmap from resources: %s"), GetFullResourceName(name));
+        };
+    }
+    return source;
+}
+
+bool wxAppResources::LoadPicture(wxBitmap& bitmap, const wxString& name, int bitmapType, bool addToMemoryFS,
+                                 const ResourceSource& source)
+{
+    return LoadPictureFrom(bitmap, name, bitmapType, addToMemoryFS, source);
+}
+
+bool wxAppResources::LoadPicture(wxIcon& icon, const wxString& name, int bitmapType, bool addToMemoryFS,
+                                 const ResourceSource& source)
+{
+    return LoadPictureFrom(icon, name, bitmapType, addToMemoryFS, source);
+}
+
+bool wxAppResources::LoadPicture(wxImage& image, const wxString& name, int bitmapType, bool addToMemoryFS,
+                                 const ResourceSource& source)
+{
+    return LoadPictureFrom(image, name, bitmapType, addToMemoryFS, source);
+}
+
+bool wxAppResources::ReadResourceBytes(const wxString& name, wxMemoryBuffer& data, const ResourceSource& source)
+{
+    if (source.readEntry(name, data))
+        return true;
+    const wxString loose = source.findLooseFile(name);
+    return !loose.empty() && ReadLooseFile(loose, data);
+}
+
 bool wxAppResources::LoadBitmapResource(wxBitmap& bitmap, const wxString& name, int bitmapType,
                                         bool addToMemoryFS)
 {
-    wxBitmap result;
-    wxMemoryBuffer data;
-    wxImage image;
-    if (ReadArchiveEntry(name, data) && DecodeImage(data, bitmapType, image))
-        result = wxBitmap(image, -1, 1.0);
-
-    if (!result.IsOk())
-    {
-        wxLogError(_("Failed to load bitmap from resources: %s"), GetFullResourceName(name));
-        const wxString loose = GetExistingLooseFile(name);
-        if (!loose.empty())
-        {
-            wxLogNull quiet;
-            result.LoadFile(loose, static_cast<wxBitmapType>(bitmapType));
-        }
-    }
-
-    bitmap = result;
-    if (bitmap.IsOk() && addToMemoryFS)
-        AddToMemoryFS(name, bitmap, bitmapType);
-    return bitmap.IsOk();
+    return LoadPicture(bitmap, name, bitmapType, addToMemoryFS, GetResourceSource(true));
 }
 
 bool wxAppResources::LoadBitmapResourceWithScaling(wxBitmap& bitmap, const wxString& name, int bitmapType,
@@ -335,77 +417,23 @@ bool wxAppResources::LoadBitmapResourceWithScaling(wxBitmap& bitmap, const wxStr
         result = wxBitmap(image, -1, 1.0);
     }
 
-    if (!result.IsOk())
-    {
-        wxLogError(_("Failed to load bitmap from resources: %s"), GetFullResourceName(name));
-        const wxString loose = GetExistingLooseFile(name);
-        if (!loose.empty())
-        {
-            wxLogNull quiet;
-            result.LoadFile(loose, static_cast<wxBitmapType>(bitmapType));
-        }
-    }
-
-    bitmap = result;
-    if (bitmap.IsOk() && addToMemoryFS)
-        AddToMemoryFS(name, bitmap, bitmapType);
-    return bitmap.IsOk();
+    return FinishPicture(bitmap, result, name, bitmapType, addToMemoryFS, GetResourceSource(true));
 }
 
 bool wxAppResources::LoadIconResource(wxIcon& icon, const wxString& name, int bitmapType, bool addToMemoryFS)
 {
-    wxIcon result;
-    wxMemoryBuffer data;
-    wxImage image;
-    if (ReadArchiveEntry(name, data) && DecodeImage(data, bitmapType, image))
-        result.CopyFromBitmap(wxBitmap(image, -1, 1.0));
-
-    if (!result.IsOk())
-    {
-        const wxString loose = GetExistingLooseFile(name);
-        if (!loose.empty())
-        {
-            wxLogNull quiet;
-            result.LoadFile(loose, static_cast<wxBitmapType>(bitmapType));
-        }
-    }
-
-    icon = result;
-    if (icon.IsOk() && addToMemoryFS)
-        AddToMemoryFS(name, icon, bitmapType);
-    return icon.IsOk();
+    return LoadPicture(icon, name, bitmapType, addToMemoryFS, GetResourceSource(false));
 }
 
 bool wxAppResources::LoadImageResource(wxImage& image, const wxString& name, int bitmapType, bool addToMemoryFS)
 {
-    wxImage result;
-    wxMemoryBuffer data;
-    if (!(ReadArchiveEntry(name, data) && DecodeImage(data, bitmapType, result)))
-    {
-        const wxString loose = GetExistingLooseFile(name);
-        if (!loose.empty())
-        {
-            wxLogNull quiet;
-            result.LoadFile(loose, static_cast<wxBitmapType>(bitmapType), -1);
-        }
-    }
-
-    image = result;
-    if (image.IsOk() && addToMemoryFS)
-        AddToMemoryFS(name, image, bitmapType);
-    return image.IsOk();
+    return LoadPicture(image, name, bitmapType, addToMemoryFS, GetResourceSource(false));
 }
 
 bool wxAppResources::LoadTextResource(wxString& text, const wxString& name, bool addToMemoryFS)
 {
     wxMemoryBuffer data;
-    bool found = ReadArchiveEntry(name, data);
-    if (!found)
-    {
-        const wxString loose = GetExistingLooseFile(name);
-        found = !loose.empty() && ReadLooseFile(loose, data);
-    }
-    if (!found)
+    if (!ReadResourceBytes(name, data, GetResourceSource(false)))
         return false;
 
     // Loose files get the same ISO-8859-1 fallback as entries: a text that is

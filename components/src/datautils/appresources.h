@@ -11,6 +11,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
 
 class WXDLLIMPEXP_FWD_BASE wxFileSystem;
 class WXDLLIMPEXP_FWD_BASE wxInputStream;
@@ -132,6 +133,9 @@ public:
     /// 100 times the archive's size, at least 64 MiB and at most 4 GiB.
     static std::uint64_t GetEntrySizeLimit(const wxString& archivePath);
 
+    /// The number of bytes before the first zero byte; all of them when there is none.
+    static size_t GetTextLength(const wxMemoryBuffer& data);
+
     /// Decodes an image from bytes without the toolkit's own error messages.
     static bool DecodeImage(const wxMemoryBuffer& data, int bitmapType, wxImage& image);
 
@@ -143,11 +147,41 @@ public:
     static void AddToMemoryFS(const wxString& name, const wxBitmap& bitmap, int bitmapType);
     static void AddToMemoryFS(const wxString& name, const wxImage& image, int bitmapType);
 
+    /// Where a loader finds a resource: an archive entry, else a loose file.
+    struct ResourceSource
+    {
+        /// Reads the entry's bytes; false when the archive has no usable entry.
+        std::function<bool(const wxString& name, wxMemoryBuffer& data)> readEntry;
+        /// The loose file of the name when it exists, else empty.
+        std::function<wxString(const wxString& name)> findLooseFile;
+        /// Called when a picture's entry gave nothing usable, before the loose
+        /// file is tried; may be left empty.
+        std::function<void(const wxString& name)> onEntryFailed;
+    };
+
+    /**
+        Loads a picture: the entry's bytes decoded as @a bitmapType (bitmaps
+        with scale factor 1.0), else the loose file, loaded quietly. A valid
+        picture is added to the memory file system when @a addToMemoryFS is
+        set. True when the picture is valid.
+    */
+    static bool LoadPicture(wxBitmap& bitmap, const wxString& name, int bitmapType, bool addToMemoryFS,
+                            const ResourceSource& source);
+    static bool LoadPicture(wxIcon& icon, const wxString& name, int bitmapType, bool addToMemoryFS,
+                            const ResourceSource& source);
+    static bool LoadPicture(wxImage& image, const wxString& name, int bitmapType, bool addToMemoryFS,
+                            const ResourceSource& source);
+
+    /// Reads the entry's bytes, else the loose file's; false when neither can be read.
+    static bool ReadResourceBytes(const wxString& name, wxMemoryBuffer& data, const ResourceSource& source);
+
 private:
     // Reads the entry of this archive into @a data.
     bool ReadArchiveEntry(const wxString& name, wxMemoryBuffer& data) const;
     // The loose file of the entry name when it exists, else empty.
     wxString GetExistingLooseFile(const wxString& name) const;
+    // This archive and this folder as a source; bitmap loaders log a failed entry.
+    ResourceSource GetResourceSource(bool logBitmapFailure) const;
 
     wxString m_appDir;
     wxString m_archiveFilename;

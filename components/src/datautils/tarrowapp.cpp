@@ -12,8 +12,6 @@
 #include <wx/helpbase.h>
 #include <wx/log.h>
 
-#include <cstring>
-
 wxIMPLEMENT_ABSTRACT_CLASS(TarrowApp, wxApp);
 
 namespace {
@@ -23,13 +21,10 @@ namespace {
 // the toolkit's assertion on bytes above 127.
 wxString BytesToText(const wxMemoryBuffer& data)
 {
-    const char* bytes = static_cast<const char*>(data.GetData());
-    size_t length = data.GetDataLen();
-    if (length == 0 || !bytes)
+    const size_t length = wxAppResources::GetTextLength(data);
+    if (length == 0)
         return wxString();
-    if (const void* zero = std::memchr(bytes, 0, length))
-        length = static_cast<const char*>(zero) - bytes;
-    return wxString(bytes, wxConvISO8859_1, length);
+    return wxString(static_cast<const char*>(data.GetData()), wxConvISO8859_1, length);
 }
 
 } // namespace
@@ -115,60 +110,29 @@ wxString TarrowApp::GetExistingLooseFile(const wxString& name) const
     return wxString();
 }
 
+wxAppResources::ResourceSource TarrowApp::GetResourceSource() const
+{
+    // These loaders report through their result alone: no onEntryFailed.
+    wxAppResources::ResourceSource source;
+    source.readEntry = [this](const wxString& name, wxMemoryBuffer& data) { return ReadArchiveEntry(name, data); };
+    source.findLooseFile = [this](const wxString& name) { return GetExistingLooseFile(name); };
+    return source;
+}
+
 bool TarrowApp::LoadBitmapResource(wxBitmap& bitmap, const wxString& name, int bitmapType, bool addToMemoryFS)
 {
-    wxBitmap result;
-    wxMemoryBuffer data;
-    wxImage image;
-    if (ReadArchiveEntry(name, data) && wxAppResources::DecodeImage(data, bitmapType, image))
-        result = wxBitmap(image, -1, 1.0);
-
-    if (!result.IsOk())
-    {
-        const wxString loose = GetExistingLooseFile(name);
-        if (!loose.empty())
-        {
-            wxLogNull quiet;
-            result.LoadFile(loose, static_cast<wxBitmapType>(bitmapType));
-        }
-    }
-
-    bitmap = result;
-    if (bitmap.IsOk() && addToMemoryFS)
-        wxAppResources::AddToMemoryFS(name, bitmap, bitmapType);
-    return bitmap.IsOk();
+    return wxAppResources::LoadPicture(bitmap, name, bitmapType, addToMemoryFS, GetResourceSource());
 }
 
 bool TarrowApp::LoadImageResource(wxImage& image, const wxString& name, int bitmapType, bool addToMemoryFS)
 {
-    wxImage result;
-    wxMemoryBuffer data;
-    if (!(ReadArchiveEntry(name, data) && wxAppResources::DecodeImage(data, bitmapType, result)))
-    {
-        const wxString loose = GetExistingLooseFile(name);
-        if (!loose.empty())
-        {
-            wxLogNull quiet;
-            result.LoadFile(loose, static_cast<wxBitmapType>(bitmapType), -1);
-        }
-    }
-
-    image = result;
-    if (image.IsOk() && addToMemoryFS)
-        wxAppResources::AddToMemoryFS(name, image, bitmapType);
-    return image.IsOk();
+    return wxAppResources::LoadPicture(image, name, bitmapType, addToMemoryFS, GetResourceSource());
 }
 
 bool TarrowApp::LoadTextResource(wxString& text, const wxString& name, bool addToMemoryFS)
 {
     wxMemoryBuffer data;
-    bool found = ReadArchiveEntry(name, data);
-    if (!found)
-    {
-        const wxString loose = GetExistingLooseFile(name);
-        found = !loose.empty() && wxAppResources::ReadLooseFile(loose, data);
-    }
-    if (!found)
+    if (!wxAppResources::ReadResourceBytes(name, data, GetResourceSource()))
         return false;
 
     text = BytesToText(data);

@@ -2,6 +2,8 @@
 // services that depend on it (absolute paths, resources, the log file, help).
 #pragma once
 
+#include "datautils/appresources.h"
+
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/image.h>
@@ -117,6 +119,8 @@ private:
     bool ReadArchiveEntry(const wxString& name, wxMemoryBuffer& data) const;
     // The loose file of the name when it exists, else empty.
     wxString GetExistingLooseFile(const wxString& name) const;
+    // This archive and this folder as the source of the resource loaders.
+    wxAppResources::ResourceSource GetResourceSource() const;
 
     wxString m_appDir;
     wxHelpControllerBase* m_helpController;

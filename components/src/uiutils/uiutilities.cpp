@@ -238,64 +238,54 @@ wxAuiNotebook* UIUtilities::FindAuiNotebookAncestor(wxWindow* win)
     return nullptr;
 }
 
-int UIUtilities::FindNotebookPage(wxBookCtrlBase* notebook, const wxString& label)
+namespace {
+
+// The index of the first page of @a notebook for which @a matches(notebook, i)
+// holds; -1 for none or no notebook.
+template <class Book, class Match>
+int FindPageWhere(Book* notebook, Match matches)
 {
     if (!notebook)
         return -1;
     for (size_t i = 0; i < notebook->GetPageCount(); i++)
     {
-        if (notebook->GetPageText(i) == label)
+        if (matches(notebook, i))
             return static_cast<int>(i);
     }
     return -1;
+}
+
+} // namespace
+
+int UIUtilities::FindNotebookPage(wxBookCtrlBase* notebook, const wxString& label)
+{
+    return FindPageWhere(notebook, [&label](wxBookCtrlBase* book, size_t i) { return book->GetPageText(i) == label; });
 }
 
 int UIUtilities::FindNotebookPage(wxAuiNotebook* notebook, const wxString& label)
 {
-    if (!notebook)
-        return -1;
-    for (size_t i = 0; i < notebook->GetPageCount(); i++)
-    {
-        if (notebook->GetPageText(i) == label)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return FindPageWhere(notebook, [&label](wxAuiNotebook* book, size_t i) { return book->GetPageText(i) == label; });
 }
 
 int UIUtilities::FindNotebookPage(wxBookCtrlBase* notebook, long id)
 {
-    if (!notebook)
-        return -1;
-    for (size_t i = 0; i < notebook->GetPageCount(); i++)
-    {
-        if (notebook->GetPage(i) && notebook->GetPage(i)->GetId() == id)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return FindPageWhere(notebook, [id](wxBookCtrlBase* book, size_t i) {
+        return book->GetPage(i) && book->GetPage(i)->GetId() == id;
+    });
 }
 
 int UIUtilities::FindNotebookPage(wxBookCtrlBase* notebook, wxWindow* page)
 {
-    if (!notebook || !page)
+    if (!page)
         return -1;
-    for (size_t i = 0; i < notebook->GetPageCount(); i++)
-    {
-        if (notebook->GetPage(i) == page)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return FindPageWhere(notebook, [page](wxBookCtrlBase* book, size_t i) { return book->GetPage(i) == page; });
 }
 
 int UIUtilities::FindNotebookPage(wxAuiNotebook* notebook, wxWindow* page)
 {
-    if (!notebook || !page)
+    if (!page)
         return -1;
-    for (size_t i = 0; i < notebook->GetPageCount(); i++)
-    {
-        if (notebook->GetPage(i) == page)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return FindPageWhere(notebook, [page](wxAuiNotebook* book, size_t i) { return book->GetPage(i) == page; });
 }
 
 void UIUtilities::EnsureParentAuiTabSelected(wxWindow* win)
