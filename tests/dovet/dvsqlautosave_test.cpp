@@ -1,5 +1,6 @@
 // Covers components/src/dovet/dvsqlautosave.cpp (auto-saving into the twin tables and the recovery question on open)
 #include "dvsqlstoragetestsupport.h"
+#include "testfiles.h"
 
 #include "dovet/dvautosave.h"
 
@@ -126,12 +127,12 @@ TEST_F(SQLAutoSaveTest, OpeningAfterACrashOffersTheAutoSavedWork)
 TEST_F(SQLAutoSaveTest, CancelKeepsTheFileForNextTimeAndReadOnlyNeverAsks)
 {
     Crash(File());
-    const std::string before = dvtest::ReadAll(File());
+    const std::string before = kovel::test::ReadFileBytes(File());
     manager->answers = {wxCANCEL};
     dvProject::dvProjectFailureReason reason = dvProject::dvProjectFailureNone;
     EXPECT_EQ(Open(File(), reason), nullptr);
     EXPECT_EQ(reason, dvProject::dvProjectFailureCancelled);
-    EXPECT_TRUE(before == dvtest::ReadAll(File()));
+    EXPECT_TRUE(before == kovel::test::ReadFileBytes(File()));
 
     // Opened read-only, the project shows the last save and the auto-saved
     // work stays where it is.
@@ -143,7 +144,7 @@ TEST_F(SQLAutoSaveTest, CancelKeepsTheFileForNextTimeAndReadOnlyNeverAsks)
     EXPECT_EQ(Outline(project->GetProjectRootNode()), wxS("A;B;"));
     EXPECT_TRUE(project->SaveModified(false));
     Close(project);
-    EXPECT_TRUE(before == dvtest::ReadAll(File()));
+    EXPECT_TRUE(before == kovel::test::ReadFileBytes(File()));
 }
 
 TEST_F(SQLAutoSaveTest, StartUpRecoveryReopensTheCrashedProject)

@@ -1,4 +1,5 @@
 // Covers components/src/dovet/dvsqlblobstream.cpp
+#include "datautils/bytebufferstream.h"
 #include "dovet/dvsqlblobstream.h"
 
 #include "dovet/dvobjectstore.h"
@@ -120,10 +121,10 @@ TEST_F(BlobStream, LargeBlobReadsWhole)
         EXPECT_EQ(wxSTREAM_EOF, stream.GetLastError());
     }
     wxSQLBlobInputStream stream(&db, wxS("ProjectObjects"), wxS("Data"), rowId);
-    wxMemoryOutputStream out;
+    wxByteBufferOutputStream out;
     stream.Read(out);
     EXPECT_EQ(bytes.size(), size_t(out.GetLength()));
-    EXPECT_TRUE(dvsqltest::SameBytes(bytes, kovel::test::ByteStringOf(out)));
+    EXPECT_TRUE(dvsqltest::SameBytes(bytes, out.GetString()));
     EXPECT_TRUE(NothingLogged());
 }
 

@@ -1,5 +1,6 @@
 // Covers components/src/dovet/dvsqlautosave.cpp and dvsqlsave.cpp (a process killed while it edits, auto-saves and saves a book leaves a file that opens as a state it had written, with or without its auto-saved work)
 #include "dvsqlstoragetestsupport.h"
+#include "testfiles.h"
 
 #include <algorithm>
 #include <chrono>
@@ -380,7 +381,7 @@ TEST_F(SQLCrashSafetyTest, KilledWhileAutoSavingOrSavingKeepsEveryWrittenState)
         int status = 0;
         const bool killed = KillWhileWriting(child, book, random, trial % 2 == 1, status);
         ASSERT_TRUE(killed && WIFSIGNALED(status)) << "the child ended on its own or stalled:\n"
-                                                   << dvtest::ReadAll(childLog);
+                                                   << kovel::test::ReadFileBytes(childLog);
         long written = -1;
         long saved = -1;
         ASSERT_TRUE(ReadProgress(book, written, saved)) << "the child never took the book up";

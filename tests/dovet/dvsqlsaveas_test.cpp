@@ -1,5 +1,6 @@
 // Covers components/src/dovet/dvsqlsaveas.cpp (Save As, compaction, clean-up and the temporary editing location)
 #include "dvsqlstoragetestsupport.h"
+#include "testfiles.h"
 
 #include <wx/dir.h>
 #include <wx/filedlg.h>

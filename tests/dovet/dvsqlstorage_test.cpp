@@ -2,6 +2,9 @@
 #include "dvsqlstoragetestsupport.h"
 #include "testfiles.h"
 
+#include <functional>
+#include <vector>
+
 using namespace dvsqlfile;
 using dvcore::TestNote;
 using kovel::test::ReadFileBytes;
@@ -335,4 +338,75 @@ TEST_F(SQLProjectTest, ReadOnlyFileAsksAndOpensWithoutTouchingIt)
     Close(project);
     EXPECT_EQ(ReadFileBytes(File()), before);
     chmod(File().fn_str(), 0644);
+}
+
+// ---------------------------------------------------------------------------
+// Rows that cannot be written
+// ---------------------------------------------------------------------------
+
+// A statement that fails as it runs (here a trigger of the file refuses the
+// row, as a full disk or a broken file would) fails the save as before, and
+// SQLite's own reason reaches the log beside "Could not save".
+TEST_F(SQLProjectTest, FailedRowWriteLogsTheDatabaseReason)
+{
+    dvProject* project = Create(File());
+    TestNote* note = AddNote(project, project->GetProjectRootNode(), wxS("A"), wxS("old a"));
+    ASSERT_TRUE(project->Save(dvSAVE_NO_PROMPT));
+
+    const auto onFile = [this](const wxString& sql) {
+        FileReader file(File());
+        ASSERT_TRUE(file.Exec(sql));
+    };
+    const auto saveEdit = [note] {
+        note->text = wxS("new a");
+        note->SetModified(true);
+        return note->Save(dvSAVE_NO_PROMPT);
+    };
+    const auto saveNew = [this, project] {
+        auto* fresh = dynamic_cast<TestNote*>(project->CreateDocumentFromType(wxS("test-note")));
+        if (!fresh)
+            return true;
+        fresh->SetName(wxS("B"));
+        fresh->SetProject(project);
+        project->GetProjectRootNode()->AddChild(fresh);
+        return Storage(project)->InitializeNewDocument(manager, project, fresh, 0, nullptr);
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> obstruct;
+        std::function<bool()> save;
+        std::function<void()> clear;
+        const char* prefix;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"update refused by the file",
+         [&] { onFile(wxS("CREATE TRIGGER jam BEFORE UPDATE ON ProjectObjects BEGIN SELECT RAISE(ABORT, 'disk trouble'); END")); },
+         saveEdit, [&] { onFile(wxS("DROP TRIGGER jam")); }, "dvProjectSQLStorage::UpdateRow - ", "disk trouble"},
+        {"insert refused by the file",
+         [&] { onFile(wxS("CREATE TRIGGER jam BEFORE INSERT ON ProjectObjects BEGIN SELECT RAISE(ABORT, 'no room'); END")); },
+         saveNew, [&] { onFile(wxS("DROP TRIGGER jam")); }, "dvProjectSQLStorage::InsertRow - ", "no room"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        kovel::test::CapturedLog caseLog;
+        c.obstruct();
+        EXPECT_FALSE(c.save());
+        c.clear();
+        EXPECT_TRUE(caseLog.Has(wxLOG_Error, wxS("Could not save"))) << caseLog.All();
+        bool detailed = false;
+        for (const wxString& message : caseLog.Errors())
+            detailed = detailed || (message.StartsWith(wxString::FromUTF8(c.prefix)) &&
+                                    message.Contains(wxString::FromUTF8(c.reason)) &&
+                                    message.Contains(wxS("ProjectObjects")));
+        EXPECT_TRUE(detailed) << caseLog.All();
+    }
+
+    // Nothing is logged when the row goes in.
+    kovel::test::CapturedLog afterwards;
+    EXPECT_TRUE(saveEdit());
+    EXPECT_EQ(LoadedText(note), wxS("new a"));
+    EXPECT_TRUE(afterwards.Errors().empty()) << afterwards.All();
 }

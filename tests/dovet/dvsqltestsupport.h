@@ -3,7 +3,6 @@
 #pragma once
 
 #include "dovet/dvsqlitedatabase.h"
-#include "dvtestsupport.h"
 #include "testlog.h"
 #include "testsupport.h"
 

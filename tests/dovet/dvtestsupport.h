@@ -1,5 +1,5 @@
 // Helpers of the dovet file-helper tests: scripted answers to the retry
-// prompts, and the older name of the shared file reader.
+// prompts.
 #pragma once
 
 #include "../fileutils/retryhandlersetter.h"
@@ -45,12 +45,5 @@ private:
     std::function<void()> m_onAsk;
     kovel::test::RetryHandlerSetter m_setter; // last: removed before the rest goes
 };
-
-// The name two storage tests still know the shared file reader by; new
-// code calls kovel::test::ReadFileBytes.
-inline std::string ReadAll(const wxString& path)
-{
-    return kovel::test::ReadFileBytes(path);
-}
 
 } // namespace dvtest

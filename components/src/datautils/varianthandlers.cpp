@@ -1,5 +1,6 @@
 #include "datautils/varianthandlers.h"
 
+#include "datautils/bytebufferstream.h"
 #include "datautils/datainputstreamex.h"
 
 #include <wx/datetime.h>
@@ -51,26 +52,6 @@ bool WriteRecord(wxVariantHandler* handler, const wxString& type, const wxVarian
     dataStream.WriteString(variant.GetName());
     return handler->WriteValue(variant, stream, dataStream) && stream.IsOk();
 }
-
-// Collects a record in memory. The buffer grows geometrically, so a record of
-// many small writes costs linear time; a wxMemoryOutputStream grows its
-// buffer by what each write needs, which is quadratic for a large record.
-class RecordBuffer : public wxOutputStream
-{
-public:
-    const std::string& Bytes() const { return m_bytes; }
-
-protected:
-    size_t OnSysWrite(const void* buffer, size_t size) override
-    {
-        m_bytes.append(static_cast<const char*>(buffer), size);
-        return size;
-    }
-    wxFileOffset OnSysTell() const override { return static_cast<wxFileOffset>(m_bytes.size()); }
-
-private:
-    std::string m_bytes;
-};
 
 const wxMBConv& ConvOf(const wxDataOutputStream& dataStream)
 {
@@ -192,12 +173,12 @@ bool wxVariantHandlers::Write(const wxVariant& variant, wxOutputStream& stream, 
     // The outermost record is put together in memory and reaches the stream
     // only when all of it, nested records included, could be written: a
     // failure half-way must not leave a record the reader would stumble on.
-    RecordBuffer buffer;
+    wxByteBufferOutputStream buffer;
     wxDataOutputStream bufferData(buffer, ConvOf(dataStream));
     if (!WriteRecord(handler, type, variant, buffer, bufferData))
         return false;
 
-    const std::string& bytes = buffer.Bytes();
+    const std::string& bytes = buffer.GetString();
     if (bytes.empty())
         return stream.IsOk();
     stream.Write(bytes.data(), bytes.size());

@@ -60,7 +60,7 @@ bool dvProjectSQLStorage::SaveCustomObject(dvProject* project, dvCustomObject* o
 {
     if (!project || !object || project->IsReadOnly())
         return false;
-    wxMemoryOutputStream stream;
+    wxByteBufferOutputStream stream;
     if (!object->SaveStream(stream) || !stream.IsOk())
         return false;
     const wxString table = TableOf(context);
@@ -80,8 +80,8 @@ bool dvProjectSQLStorage::SaveCustomObject(dvProject* project, dvCustomObject* o
             if (!RowExists(table, id) && parent && project->GetAddList().Index(parentKey, true) != wxNOT_FOUND &&
                 project->GetAddList().Index(id, true) == wxNOT_FOUND)
                 project->AppendToAddList(id);
-            ok = WriteRow(table, id, parentKey, object->GetDataType(), object->GetTitle(), Bytes(stream),
-                          size_t(stream.GetLength())) &&
+            ok = WriteRow(table, id, parentKey, object->GetDataType(), object->GetTitle(), stream.GetBytes(),
+                          stream.GetSize()) &&
                  transaction.Commit();
         }
     }

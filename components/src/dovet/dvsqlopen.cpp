@@ -40,11 +40,11 @@ bool dvProjectSQLStorage::WriteInitialRows(dvProject* project)
 {
     // The file must open as the empty project it is even if it is never
     // saved: it gets its index and its metadata row straight away.
-    wxMemoryOutputStream index;
+    wxByteBufferOutputStream index;
     if (!WriteIndexBlob(project, index))
         return WriteFailed();
-    if (!WriteRow(kIndex, kIndexRow, wxEmptyString, wxS("Index"), project->GetProjectName(), Bytes(index),
-                  size_t(index.GetLength())))
+    if (!WriteRow(kIndex, kIndexRow, wxEmptyString, wxS("Index"), project->GetProjectName(), index.GetBytes(),
+                  index.GetSize()))
         return false;
     dvSQLMetaData metaData;
     metaData.DbFormatVersion = 1.0f;

@@ -4,10 +4,11 @@
 
 #include "dovet/dvprojmgr.h"
 
+#include "datautils/bytebufferstream.h"
+
 #include <wx/app.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/string.h>
 
 class wxSQLite3Database;
@@ -38,16 +39,10 @@ inline void RemoveCompanionFiles(const wxString& path)
     }
 }
 
-// The bytes written so far into a memory stream.
-inline const unsigned char* Bytes(wxMemoryOutputStream& stream)
-{
-    return static_cast<const unsigned char*>(stream.GetOutputStreamBuffer()->GetBufferStart());
-}
-
 // The project's binary index followed by its project data, as the "index"
 // row holds them. False (nothing to store) when the project cannot write
 // either.
-bool WriteIndexBlob(dvProject* project, wxMemoryOutputStream& stream);
+bool WriteIndexBlob(dvProject* project, wxByteBufferOutputStream& stream);
 
 // Copies the database behind an open connection (source) to the target path
 // through SQLite's online backup: into a new, uniquely named file beside the

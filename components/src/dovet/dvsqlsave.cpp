@@ -19,7 +19,7 @@
 
 using namespace dvsql;
 
-bool dvsql::WriteIndexBlob(dvProject* project, wxMemoryOutputStream& stream)
+bool dvsql::WriteIndexBlob(dvProject* project, wxByteBufferOutputStream& stream)
 {
     wxDataOutputStream data(stream, wxConvUTF8);
     if (!project->SaveIndex(stream, data))
@@ -173,14 +173,14 @@ bool dvProjectSQLStorage::DoSaveIndex(dvProject* project, const wxString& table,
             if (!module->OnProjectSavePre(project, fileName))
                 return false;
     }
-    wxMemoryOutputStream stream;
+    wxByteBufferOutputStream stream;
     if (!WriteIndexBlob(project, stream))
         return false;
     // A row that cannot be written fails the whole save (which is rolled
     // back and reported); carrying on would leave the file's index behind
     // the rows written with it.
-    if (!WriteRow(table, kIndexRow, wxEmptyString, wxS("Index"), project->GetProjectName(), Bytes(stream),
-                  size_t(stream.GetLength())))
+    if (!WriteRow(table, kIndexRow, wxEmptyString, wxS("Index"), project->GetProjectName(), stream.GetBytes(),
+                  stream.GetSize()))
         return false;
     if (!autoSave)
     {
@@ -222,13 +222,13 @@ bool dvProjectSQLStorage::DoSaveDocument(dvProjectManager* manager, dvProject*, 
 {
     if (!doc)
         return false;
-    wxMemoryOutputStream stream;
+    wxByteBufferOutputStream stream;
     if (doc->SaveStream(stream) && stream.IsOk())
     {
         // A failed row fails the whole save, which is rolled back and
         // reported once.
         return WriteRow(table, GetDocumentKey(doc), ParentKey(*this, doc), doc->GetClassInfo()->GetClassName(),
-                        doc->GetName(), Bytes(stream), size_t(stream.GetLength()));
+                        doc->GetName(), stream.GetBytes(), stream.GetSize());
     }
     // The document could not give its content; nothing was stored.
     const wxString message =
@@ -258,15 +258,15 @@ bool dvProjectSQLStorage::WriteMemoRow(dvProject* project)
 {
     if (!MemoNeedsWriting(project))
         return true;
-    wxMemoryOutputStream stream;
+    wxByteBufferOutputStream stream;
     if (!project->SaveMemoData(stream) || !stream.IsOk())
     {
         wxLogError(wxS("dvProjectSQLStorage::SaveMemoData - the memo data of %s could not be written"),
                    project->GetProjectName());
         return true;
     }
-    return WriteRow(kIndex, kMemoRow, wxEmptyString, wxS("Memo"), project->GetProjectName(), Bytes(stream),
-                    size_t(stream.GetLength()));
+    return WriteRow(kIndex, kMemoRow, wxEmptyString, wxS("Memo"), project->GetProjectName(), stream.GetBytes(),
+                    stream.GetSize());
 }
 
 bool dvProjectSQLStorage::SaveMemoData(dvProject* project)

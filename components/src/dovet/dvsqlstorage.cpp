@@ -78,6 +78,19 @@ sqlite3* HandleOf(wxSQLite3Database* db)
     return dvSQLiteDatabase::GetHandle(db);
 }
 
+// The row store leaves a statement that fails as it runs (a locked or
+// read-only file, a full disk, a constraint) to its caller. Here that is
+// always a failed save, so SQLite's own reason goes to the log beside it:
+// otherwise the user would see only that the save failed.
+void LogStatementFailure(wxSQLite3Database* db, const wxString& prefix, const wxString& table,
+                         const wxString& id)
+{
+    sqlite3* handle = HandleOf(db);
+    if (!handle || sqlite3_errcode(handle) == SQLITE_OK)
+        return;
+    wxLogError(wxS("%srow %s of %s: %s"), prefix, id, table, wxString::FromUTF8(sqlite3_errmsg(handle)));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -221,8 +234,10 @@ bool dvProjectSQLStorage::InsertRow(const wxString& table, const wxString& id,
 {
     if (!CanWrite())
         return false;
-    return dvObjectStore(m_db).InsertRow(table, id, parentId, dataType, title, data, length) ||
-           WriteFailed();
+    if (dvObjectStore(m_db).InsertRow(table, id, parentId, dataType, title, data, length))
+        return true;
+    LogStatementFailure(m_db, wxS("dvProjectSQLStorage::InsertRow - "), table, id);
+    return WriteFailed();
 }
 
 bool dvProjectSQLStorage::UpdateRow(const wxString& table, const wxString& id,
@@ -232,9 +247,10 @@ bool dvProjectSQLStorage::UpdateRow(const wxString& table, const wxString& id,
 {
     if (!CanWrite())
         return false;
-    return dvObjectStore(m_db).UpdateRow(table, id, parentId, dataType, title, data, length,
-                                         updateData) ||
-           WriteFailed();
+    if (dvObjectStore(m_db).UpdateRow(table, id, parentId, dataType, title, data, length, updateData))
+        return true;
+    LogStatementFailure(m_db, wxS("dvProjectSQLStorage::UpdateRow - "), table, id);
+    return WriteFailed();
 }
 
 bool dvProjectSQLStorage::WriteRow(const wxString& table, const wxString& id,

@@ -1,5 +1,6 @@
 #include "imageutils/imageblock.h"
 
+#include "datautils/bytebufferstream.h"
 #include "datautils/datainputstreamex.h"
 #include "fileutils/fileutils.h"
 
@@ -186,17 +187,17 @@ bool wxImageBlock::MakeImageBlock(const wxString& filename, int imageType, wxIma
         }
         if (image.IsOk())
         {
-            wxMemoryOutputStream jpeg;
+            wxByteBufferOutputStream jpeg;
             bool saved;
             {
                 wxLogNull noLog;
                 saved = image.SaveFile(jpeg, wxBITMAP_TYPE_JPEG);
             }
-            const size_t size = static_cast<size_t>(jpeg.GetLength());
+            const size_t size = jpeg.GetSize();
             if (saved && size > 0)
             {
                 unsigned char* data = new unsigned char[size];
-                jpeg.CopyTo(data, size);
+                memcpy(data, jpeg.GetBytes(), size);
                 TakeBuffer(data, size);
                 m_imageType = wxBITMAP_TYPE_JPEG;
                 return true;
@@ -242,13 +243,13 @@ bool wxImageBlock::MakeImageBlock(wxImage& image, int imageType, int quality)
 
     // Encoded in memory: the bytes are the same as a saved file's, without a
     // temporary file to clean up.
-    wxMemoryOutputStream encoded;
+    wxByteBufferOutputStream encoded;
     if (!image.SaveFile(encoded, static_cast<wxBitmapType>(imageType)))
         return false;
-    const size_t size = static_cast<size_t>(encoded.GetLength());
+    const size_t size = encoded.GetSize();
     unsigned char* data = new unsigned char[size];
     if (size > 0)
-        encoded.CopyTo(data, size);
+        memcpy(data, encoded.GetBytes(), size);
     TakeBuffer(data, size);
     return true;
 }
