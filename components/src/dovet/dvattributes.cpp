@@ -22,6 +22,25 @@ bool dvReadAttributeValue(wxVariant& variant, wxDataInputStream& stream)
     return kwReadAttributeValue(variant, stream);
 }
 
+bool dvVariantToLong(const wxVariant& variant, long& value)
+{
+    if (variant.GetType() == wxS("long"))
+    {
+        value = variant.GetLong();
+        return true;
+    }
+    if (variant.GetType() == wxS("bool"))
+    {
+        value = variant.GetBool() ? 1 : 0;
+        return true;
+    }
+    // The toolkit's own conversion turns any text into 0 and calls it a
+    // success.
+    if (variant.GetType() == wxS("string"))
+        return variant.GetString().ToLong(&value);
+    return !variant.IsNull() && variant.Convert(&value);
+}
+
 bool dvSaveAttributeValue(const wxVariant& variant, wxConfigBase& config)
 {
     const wxString type = variant.GetType();

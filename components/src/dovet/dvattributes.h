@@ -39,6 +39,12 @@ bool dvReadAttributeValue(wxVariant& variant, dvDataInputStream& stream, bool ut
 /// The same on a plain data stream, with string values read as UTF-8.
 bool dvReadAttributeValue(wxVariant& variant, wxDataInputStream& stream);
 
+/// The variant's value as a long: a long, a bool (1 or 0), a string that is a
+/// whole number, or another type wxVariant converts. False, without the
+/// assertion wxVariant::GetLong raises, for anything else: attribute values
+/// come from files.
+bool dvVariantToLong(const wxVariant& variant, long& value);
+
 /// Writes the variant into the store's current group under its own name,
 /// with the store's typed value; false for other variant types.
 bool dvSaveAttributeValue(const wxVariant& variant, wxConfigBase& config);

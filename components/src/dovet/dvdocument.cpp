@@ -1,5 +1,6 @@
 #include "dovet/dvdocument.h"
 
+#include "dovet/dvattributes.h"
 #include "dovet/dvproject.h"
 #include "dovet/dvprojmgr.h"
 #include "dovet/dvrootdoc.h"
@@ -26,27 +27,6 @@ wxString WithoutGroupSeparators(const wxString& title)
     wxString result(title);
     result.Replace(wxString(wxUniChar(0x1D)), wxEmptyString);
     return result;
-}
-
-// wxVariant::GetLong asserts on a value it cannot convert; attribute values
-// come from files, so convert without asserting.
-bool ToLong(const wxVariant& variant, long& value)
-{
-    if (variant.GetType() == wxS("long"))
-    {
-        value = variant.GetLong();
-        return true;
-    }
-    if (variant.GetType() == wxS("bool"))
-    {
-        value = variant.GetBool() ? 1 : 0;
-        return true;
-    }
-    // The toolkit's own conversion turns any text into 0 and calls it a
-    // success.
-    if (variant.GetType() == wxS("string"))
-        return variant.GetString().ToLong(&value);
-    return !variant.IsNull() && variant.Convert(&value);
 }
 
 bool IsTreeRootOfProject(const dvDocument* doc)
@@ -266,7 +246,7 @@ bool dvDocument::RecogniseAttribute(const wxVariant& variant)
     }
     if (name == wxS("id"))
     {
-        if (!ToLong(variant, number))
+        if (!dvVariantToLong(variant, number))
             return false;
         SetId(number);
         return true;
@@ -291,7 +271,7 @@ bool dvDocument::RecogniseAttribute(const wxVariant& variant)
     }
     if (name == wxS("owns-file") || name == wxS("title-mode") || name == wxS("parent") || name == wxS("locked"))
     {
-        if (!ToLong(variant, number))
+        if (!dvVariantToLong(variant, number))
             return false;
         if (name == wxS("owns-file"))
             SetOwnsFile(number != 0);

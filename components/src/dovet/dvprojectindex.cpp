@@ -18,25 +18,6 @@ namespace {
 // build a chain that later walks cannot descend without exhausting the stack.
 constexpr int kMaxTreeDepth = 256;
 
-bool VariantToLong(const wxVariant& variant, long& value)
-{
-    if (variant.GetType() == wxS("long"))
-    {
-        value = variant.GetLong();
-        return true;
-    }
-    if (variant.GetType() == wxS("bool"))
-    {
-        value = variant.GetBool() ? 1 : 0;
-        return true;
-    }
-    // The toolkit's own conversion turns any text into 0 and calls it a
-    // success.
-    if (variant.GetType() == wxS("string"))
-        return variant.GetString().ToLong(&value);
-    return !variant.IsNull() && variant.Convert(&value);
-}
-
 // Reads attribute records up to the end record. False on a damaged record.
 bool ReadRecords(dvDataInputStream& in, bool utf8, std::vector<wxVariant>& records)
 {
@@ -120,7 +101,7 @@ bool dvProject::ReadIndexBinary(wxInputStream& stream)
     long docCount = 0;
     for (const wxVariant& attribute : projectAttributes)
     {
-        if (attribute.GetName() == wxS("doc_count") && (!VariantToLong(attribute, docCount) || docCount < 0))
+        if (attribute.GetName() == wxS("doc_count") && (!dvVariantToLong(attribute, docCount) || docCount < 0))
         {
             wxLogError(_("The project index is damaged: its document count is invalid."));
             return false;
@@ -167,8 +148,8 @@ bool dvProject::ReadIndexBinary(wxInputStream& stream)
                     record = wxVariant(type, name);
                 }
             }
-            else if ((name == wxS("id") && !VariantToLong(record, id)) ||
-                     (name == wxS("parent") && !VariantToLong(record, parentId)))
+            else if ((name == wxS("id") && !dvVariantToLong(record, id)) ||
+                     (name == wxS("parent") && !dvVariantToLong(record, parentId)))
                 return fail(_("a document identifier is invalid."));
         }
         if (byId.count(id))

@@ -683,6 +683,16 @@ protected:
     static int sm_processEventStyle;
 
 private:
+    /// The interactive part of Open and New: asks for a project file with the
+    /// dialog style given and refuses, with a message, one already open
+    /// (inUseMessage) or of an unknown extension. False when there is nobody
+    /// to ask, on Cancel and on a refusal.
+    bool ChooseProjectFile(const wxString& title, long style, const wxString& inUseMessage, wxString& path);
+    /// Saves and closes the open projects first when closeCurrent is set,
+    /// then makes the project object for the file; null when a save was
+    /// refused or no project could be made.
+    dvProject* CloseAndCreateProject(const wxString& filename, bool closeCurrent);
+
     wxDECLARE_DYNAMIC_CLASS(dvProjectManager);
     wxDECLARE_NO_COPY_CLASS(dvProjectManager);
 };

@@ -117,6 +117,17 @@ void dvProjectManager::DiscardProject(dvProject* project, bool force)
     delete project;
 }
 
+dvProject* dvProjectManager::CloseAndCreateProject(const wxString& filename, bool closeCurrent)
+{
+    if (closeCurrent)
+    {
+        if (!SaveModifiedAll())
+            return nullptr;
+        Close(true);
+    }
+    return CreateProject(filename);
+}
+
 // ---------------------------------------------------------------------------
 // Opening
 // ---------------------------------------------------------------------------
@@ -131,14 +142,7 @@ dvProject* dvProjectManager::Open(const wxString& filename, bool closeCurrent, b
                wxOK | wxICON_WARNING, TopWindow());
         return nullptr;
     }
-    if (closeCurrent)
-    {
-        if (!SaveModifiedAll())
-            return nullptr;
-        Close(true);
-    }
-
-    dvProject* project = CreateProject(filename);
+    dvProject* project = CloseAndCreateProject(filename, closeCurrent);
     if (!project)
         return nullptr;
     project->SetFilename(filename);
@@ -175,30 +179,39 @@ dvProject* dvProjectManager::Open(const wxString& filename, bool closeCurrent, b
     return nullptr;
 }
 
-dvProject* dvProjectManager::Open(bool closeCurrent)
+bool dvProjectManager::ChooseProjectFile(const wxString& title, long style, const wxString& inUseMessage,
+                                         wxString& path)
 {
-    const wxString title = wxString::Format(_("Open %s File"), GetStandardTerminology(dvTERM_PROJECT, true));
     const wxString wildcard = ProjectWildcard(m_projectTemplates);
     if (wildcard.empty() || !CanAskUser())
-        return nullptr;
+        return false;
 
-    wxFileDialog dialog(TopWindow(), title, wxEmptyString, wxEmptyString, wildcard,
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize, wxS("filedlg"));
+    wxFileDialog dialog(TopWindow(), title, wxEmptyString, wxEmptyString, wildcard, style, wxDefaultPosition,
+                        wxDefaultSize, wxS("filedlg"));
     if (dialog.ShowModal() != wxID_OK)
-        return nullptr;
-    const wxString path = dialog.GetPath();
+        return false;
+    path = dialog.GetPath();
 
     if (IsProjectFilenameUsed(path))
     {
-        MsgBox(_("Sorry, this project is already in use.\nPlease choose another project."), GetAppTitle(),
-               wxOK | wxICON_WARNING, TopWindow());
-        return nullptr;
+        MsgBox(inUseMessage, GetAppTitle(), wxOK | wxICON_WARNING, TopWindow());
+        return false;
     }
     if (!FindProjectTemplateByExtension(FileUtilities::GetExtension(path)))
     {
         MsgBox(_("Sorry, this extension is not recognised."), GetAppTitle(), wxOK | wxICON_WARNING, TopWindow());
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+dvProject* dvProjectManager::Open(bool closeCurrent)
+{
+    wxString path;
+    if (!ChooseProjectFile(wxString::Format(_("Open %s File"), GetStandardTerminology(dvTERM_PROJECT, true)),
+                           wxFD_OPEN | wxFD_FILE_MUST_EXIST,
+                           _("Sorry, this project is already in use.\nPlease choose another project."), path))
+        return nullptr;
     return Open(path, closeCurrent, false);
 }
 
@@ -208,28 +221,11 @@ dvProject* dvProjectManager::Open(bool closeCurrent)
 
 bool dvProjectManager::New(bool closeCurrent)
 {
-    const wxString title = wxString::Format(_("New %s File"), GetStandardTerminology(dvTERM_PROJECT, true));
-    const wxString wildcard = ProjectWildcard(m_projectTemplates);
-    if (wildcard.empty() || !CanAskUser())
+    wxString path;
+    if (!ChooseProjectFile(wxString::Format(_("New %s File"), GetStandardTerminology(dvTERM_PROJECT, true)),
+                           wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
+                           _("Sorry, this project is already in use.\nPlease choose another project name."), path))
         return false;
-
-    wxFileDialog dialog(TopWindow(), title, wxEmptyString, wxEmptyString, wildcard,
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, wxS("filedlg"));
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    const wxString path = dialog.GetPath();
-
-    if (IsProjectFilenameUsed(path))
-    {
-        MsgBox(_("Sorry, this project is already in use.\nPlease choose another project name."), GetAppTitle(),
-               wxOK | wxICON_WARNING, TopWindow());
-        return false;
-    }
-    if (!FindProjectTemplateByExtension(FileUtilities::GetExtension(path)))
-    {
-        MsgBox(_("Sorry, this extension is not recognised."), GetAppTitle(), wxOK | wxICON_WARNING, TopWindow());
-        return false;
-    }
     // The dialog asked before an existing file is replaced.
     if (wxFileExists(path))
         return NewReplacingFile(path, closeCurrent) != nullptr;
@@ -254,14 +250,7 @@ dvProject* dvProjectManager::New(const wxString& filename, bool closeCurrent)
         return nullptr;
     }
 
-    if (closeCurrent)
-    {
-        if (!SaveModifiedAll())
-            return nullptr;
-        Close(true);
-    }
-
-    dvProject* project = CreateProject(filename);
+    dvProject* project = CloseAndCreateProject(filename, closeCurrent);
     if (!project)
         return nullptr;
     AddProject(project);
@@ -401,6 +390,16 @@ int SaveFailureCode(int answer)
     return dvSAVE_FAILURE_CANCEL;
 }
 
+// Asks whether to return, continue or cancel after a file could not be saved.
+int AskAboutSaveFailure(dvProjectManager& manager, const wxString& filename, wxWindow* parent)
+{
+    return SaveFailureCode(manager.MsgBox(
+        wxString::Format(
+            _("Could not save %s.\nReturn (Yes), continue anyway (No), or cancel this operation (Cancel)?"),
+            filename),
+        _("Saving Problem"), wxYES_NO | wxCANCEL | wxICON_QUESTION, parent));
+}
+
 } // namespace
 
 int dvProjectManager::OnDocumentSaveFailure(dvDocument* document, const wxString& filename)
@@ -410,18 +409,10 @@ int dvProjectManager::OnDocumentSaveFailure(dvDocument* document, const wxString
         parent = wxGetTopLevelParent(document->GetView()->GetWindow());
     if (!parent)
         parent = GetMainFrame();
-    return SaveFailureCode(MsgBox(
-        wxString::Format(
-            _("Could not save %s.\nReturn (Yes), continue anyway (No), or cancel this operation (Cancel)?"),
-            filename),
-        _("Saving Problem"), wxYES_NO | wxCANCEL | wxICON_QUESTION, parent));
+    return AskAboutSaveFailure(*this, filename, parent);
 }
 
 int dvProjectManager::OnProjectSaveFailure(dvProject*, const wxString& filename)
 {
-    return SaveFailureCode(MsgBox(
-        wxString::Format(
-            _("Could not save %s.\nReturn (Yes), continue anyway (No), or cancel this operation (Cancel)?"),
-            filename),
-        _("Saving Problem"), wxYES_NO | wxCANCEL | wxICON_QUESTION, GetMainFrame()));
+    return AskAboutSaveFailure(*this, filename, GetMainFrame());
 }
