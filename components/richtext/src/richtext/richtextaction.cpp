@@ -141,59 +141,11 @@ bool wxRichTextAction::Do()
     switch (m_cmdId)
     {
     case wxRICHTEXT_CMD_INSERT:
-    {
-        wxArrayInt optimizationLineCharPositions;
-        wxArrayInt optimizationLineYPositions;
-        wxRect oldFloatRect;
-        CalculateRefreshOptimizations(optimizationLineCharPositions, optimizationLineYPositions,
-                                      oldFloatRect);
-
-        container->InsertFragment(m_range.GetStart(), m_newParagraphs);
-        container->UpdateRanges();
-        container->InvalidateHierarchy(
-            wxRichTextRange(wxMax(0, m_range.GetStart() - 1), m_range.GetEnd()));
-
-        const long length = m_newParagraphs.GetOwnRange().GetLength();
-        long newCaretPosition = m_position + length - 1;
-        if (m_newParagraphs.GetPartialParagraph())
-            newCaretPosition = m_position + length - 2;
-        else if (m_newParagraphs.GetChildCount() >= 2)
-        {
-            // An empty last paragraph: the caret stays before it.
-            const wxRichTextObject* last = m_newParagraphs.GetChildren().GetLast()->GetData();
-            if (last->GetRange().GetLength() == 1)
-                newCaretPosition = m_position + length - 2;
-        }
-        newCaretPosition = wxMin(newCaretPosition, container->GetOwnRange().GetEnd() - 1);
-
-        UpdateAppearance(newCaretPosition, true, oldFloatRect, &optimizationLineCharPositions,
-                         &optimizationLineYPositions, true);
-        SendChangeEvent(wxEVT_RICHTEXT_CONTENT_INSERTED, container);
+        InsertAndRefresh(container, true);
         break;
-    }
     case wxRICHTEXT_CMD_DELETE:
-    {
-        wxArrayInt optimizationLineCharPositions;
-        wxArrayInt optimizationLineYPositions;
-        wxRect oldFloatRect;
-        CalculateRefreshOptimizations(optimizationLineCharPositions, optimizationLineYPositions,
-                                      oldFloatRect);
-
-        ReleaseControlFocus(container);
-
-        container->DeleteRange(m_range);
-        container->UpdateRanges();
-        container->InvalidateHierarchy(wxRichTextRange(m_range.GetStart(), m_range.GetStart()));
-
-        long caretPos = m_range.GetStart() - 1;
-        if (m_range.GetStart() > container->GetOwnRange().GetEnd())
-            caretPos--;
-
-        UpdateAppearance(caretPos, true, oldFloatRect, &optimizationLineCharPositions,
-                         &optimizationLineYPositions, true);
-        SendChangeEvent(wxEVT_RICHTEXT_CONTENT_DELETED, container);
+        DeleteAndRefresh(container, true);
         break;
-    }
     case wxRICHTEXT_CMD_CHANGE_ATTRIBUTES:
         SwapAttributes();
         InvalidateForChange(container);
@@ -240,41 +192,11 @@ bool wxRichTextAction::Undo()
     switch (m_cmdId)
     {
     case wxRICHTEXT_CMD_INSERT:
-    {
-        wxArrayInt optimizationLineCharPositions;
-        wxArrayInt optimizationLineYPositions;
-        wxRect oldFloatRect;
-        CalculateRefreshOptimizations(optimizationLineCharPositions, optimizationLineYPositions,
-                                      oldFloatRect);
-
-        ReleaseControlFocus(container);
-
-        container->DeleteRange(m_range);
-        container->UpdateRanges();
-        container->InvalidateHierarchy(wxRichTextRange(m_range.GetStart(), m_range.GetStart()));
-
-        UpdateAppearance(GetPosition() - 1, true, oldFloatRect, &optimizationLineCharPositions,
-                         &optimizationLineYPositions, false);
-        SendChangeEvent(wxEVT_RICHTEXT_CONTENT_DELETED, container);
+        DeleteAndRefresh(container, false);
         break;
-    }
     case wxRICHTEXT_CMD_DELETE:
-    {
-        wxArrayInt optimizationLineCharPositions;
-        wxArrayInt optimizationLineYPositions;
-        wxRect oldFloatRect;
-        CalculateRefreshOptimizations(optimizationLineCharPositions, optimizationLineYPositions,
-                                      oldFloatRect);
-
-        container->InsertFragment(m_range.GetStart(), m_oldParagraphs);
-        container->UpdateRanges();
-        container->InvalidateHierarchy(m_range);
-
-        UpdateAppearance(GetPosition(), true, oldFloatRect, &optimizationLineCharPositions,
-                         &optimizationLineYPositions, false);
-        SendChangeEvent(wxEVT_RICHTEXT_CONTENT_INSERTED, container);
+        InsertAndRefresh(container, false);
         break;
-    }
     case wxRICHTEXT_CMD_CHANGE_ATTRIBUTES:
     case wxRICHTEXT_CMD_CHANGE_OBJECT:
         // The exchange is its own inverse.
@@ -292,6 +214,73 @@ bool wxRichTextAction::Undo()
         break;
     }
     return true;
+}
+
+void wxRichTextAction::InsertAndRefresh(wxRichTextParagraphLayoutBox* container, bool isDoCmd)
+{
+    wxArrayInt optimizationLineCharPositions;
+    wxArrayInt optimizationLineYPositions;
+    wxRect oldFloatRect;
+    CalculateRefreshOptimizations(optimizationLineCharPositions, optimizationLineYPositions,
+                                  oldFloatRect);
+
+    wxRichTextParagraphLayoutBox& fragment = isDoCmd ? m_newParagraphs : m_oldParagraphs;
+    container->InsertFragment(m_range.GetStart(), fragment);
+    container->UpdateRanges();
+
+    long caretPos = GetPosition();
+    if (isDoCmd)
+    {
+        container->InvalidateHierarchy(
+            wxRichTextRange(wxMax(0, m_range.GetStart() - 1), m_range.GetEnd()));
+
+        const long length = m_newParagraphs.GetOwnRange().GetLength();
+        caretPos = m_position + length - 1;
+        if (m_newParagraphs.GetPartialParagraph())
+            caretPos = m_position + length - 2;
+        else if (m_newParagraphs.GetChildCount() >= 2)
+        {
+            // An empty last paragraph: the caret stays before it.
+            const wxRichTextObject* last = m_newParagraphs.GetChildren().GetLast()->GetData();
+            if (last->GetRange().GetLength() == 1)
+                caretPos = m_position + length - 2;
+        }
+        caretPos = wxMin(caretPos, container->GetOwnRange().GetEnd() - 1);
+    }
+    else
+        container->InvalidateHierarchy(m_range);
+
+    UpdateAppearance(caretPos, true, oldFloatRect, &optimizationLineCharPositions,
+                     &optimizationLineYPositions, isDoCmd);
+    SendChangeEvent(wxEVT_RICHTEXT_CONTENT_INSERTED, container);
+}
+
+void wxRichTextAction::DeleteAndRefresh(wxRichTextParagraphLayoutBox* container, bool isDoCmd)
+{
+    wxArrayInt optimizationLineCharPositions;
+    wxArrayInt optimizationLineYPositions;
+    wxRect oldFloatRect;
+    CalculateRefreshOptimizations(optimizationLineCharPositions, optimizationLineYPositions,
+                                  oldFloatRect);
+
+    ReleaseControlFocus(container);
+
+    container->DeleteRange(m_range);
+    container->UpdateRanges();
+    container->InvalidateHierarchy(wxRichTextRange(m_range.GetStart(), m_range.GetStart()));
+
+    // Undoing an insertion puts the caret back where the insertion began.
+    long caretPos = GetPosition() - 1;
+    if (isDoCmd)
+    {
+        caretPos = m_range.GetStart() - 1;
+        if (m_range.GetStart() > container->GetOwnRange().GetEnd())
+            caretPos--;
+    }
+
+    UpdateAppearance(caretPos, true, oldFloatRect, &optimizationLineCharPositions,
+                     &optimizationLineYPositions, isDoCmd);
+    SendChangeEvent(wxEVT_RICHTEXT_CONTENT_DELETED, container);
 }
 
 void wxRichTextAction::ApplyParagraphs(const wxRichTextParagraphLayoutBox& fragment)

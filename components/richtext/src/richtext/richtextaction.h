@@ -178,6 +178,12 @@ protected:
     void ReleaseControlFocus(wxRichTextParagraphLayoutBox* container);
     bool SwapObject();
     void SwapAttributes();
+    /** Puts the new paragraphs (doing) or the old ones (undoing) in at the
+        range's start, refreshing only what moved, and says so. */
+    void InsertAndRefresh(wxRichTextParagraphLayoutBox* container, bool isDoCmd);
+    /** Takes the range out (doing a deletion or undoing an insertion),
+        refreshing only what moved, and says so. */
+    void DeleteAndRefresh(wxRichTextParagraphLayoutBox* container, bool isDoCmd);
 
     wxString m_name;
     wxRichTextBuffer* m_buffer;

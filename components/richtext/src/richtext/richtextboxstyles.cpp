@@ -73,6 +73,26 @@ void ForEachChildBetween(wxRichTextParagraph* para, wxRichTextObject* first,
     }
 }
 
+/** Calls fn(para) for each paragraph of children that overlaps range; the
+    children run in position order, so the walk stops past the range. */
+template <typename Fn>
+void ForEachParagraphInRange(const wxRichTextObjectList& children, const wxRichTextRange& range,
+                             Fn fn)
+{
+    for (wxRichTextObjectList::compatibility_iterator node = children.GetFirst(); node;
+         node = node->GetNext())
+    {
+        const wxRichTextParagraph* para = dynamic_cast<const wxRichTextParagraph*>(node->GetData());
+        if (!para)
+            continue;
+        if (para->GetRange().GetStart() > range.GetEnd())
+            break;
+        if (para->GetRange().IsOutside(range))
+            continue;
+        fn(para);
+    }
+}
+
 /// Changes props by the property-setting flags: remove, replace or merge.
 void ChangeProperties(wxRichTextProperties& props, const wxRichTextProperties& properties,
                       int flags)
@@ -318,16 +338,8 @@ bool wxRichTextParagraphLayoutBox::HasCharacterAttributes(const wxRichTextRange&
     long found = 0;
     long matched = 0;
 
-    for (wxRichTextObjectList::compatibility_iterator node = m_children.GetFirst(); node;
-         node = node->GetNext())
+    ForEachParagraphInRange(m_children, range, [&](const wxRichTextParagraph* para)
     {
-        const wxRichTextParagraph* para = dynamic_cast<const wxRichTextParagraph*>(node->GetData());
-        if (!para)
-            continue;
-        if (para->GetRange().GetStart() > range.GetEnd())
-            break;
-        if (para->GetRange().IsOutside(range))
-            continue;
 
         for (wxRichTextObjectList::compatibility_iterator childNode = para->GetChildren().GetFirst();
              childNode; childNode = childNode->GetNext())
@@ -348,7 +360,7 @@ bool wxRichTextParagraphLayoutBox::HasCharacterAttributes(const wxRichTextRange&
             if (textAttr.EqPartial(style, false))
                 matched++;
         }
-    }
+    });
 
     return found != 0 && found == matched;
 }
@@ -359,16 +371,8 @@ bool wxRichTextParagraphLayoutBox::HasParagraphAttributes(const wxRichTextRange&
     long found = 0;
     long matched = 0;
 
-    for (wxRichTextObjectList::compatibility_iterator node = m_children.GetFirst(); node;
-         node = node->GetNext())
+    ForEachParagraphInRange(m_children, range, [&](const wxRichTextParagraph* para)
     {
-        const wxRichTextParagraph* para = dynamic_cast<const wxRichTextParagraph*>(node->GetData());
-        if (!para)
-            continue;
-        if (para->GetRange().GetStart() > range.GetEnd())
-            break;
-        if (para->GetRange().IsOutside(range))
-            continue;
 
         found++;
         wxRichTextAttr textAttr(GetAttributes());
@@ -380,7 +384,7 @@ bool wxRichTextParagraphLayoutBox::HasParagraphAttributes(const wxRichTextRange&
                           (flags & style.GetFlags() & PageBreakFlagsMask));
         if (textAttr.EqPartial(style, false))
             matched++;
-    }
+    });
 
     return found != 0 && found == matched;
 }

@@ -33,6 +33,49 @@ wxRichTextAttr PreviousParagraphStyle(const wxRichTextParagraphLayoutBox* box,
     return box->GetStyleForNewParagraph(buffer, pos, false, lookUpNewParaStyle);
 }
 
+/// A new insertion action on box, not yet submitted.
+wxRichTextAction* NewInsertAction(wxRichTextParagraphLayoutBox* box, wxRichTextBuffer* buffer,
+                                  wxRichTextCtrl* ctrl, const wxString& name)
+{
+    return new wxRichTextAction(nullptr, name, wxRICHTEXT_CMD_INSERT, buffer, box, ctrl, false);
+}
+
+/// Records where the action puts the caret and what it covers, then submits it.
+void SubmitAction(wxRichTextAction* action, wxRichTextBuffer* buffer, long pos,
+                  const wxRichTextRange& range)
+{
+    action->SetPosition(pos);
+    action->SetRange(range);
+    buffer->SubmitAction(action);
+}
+
+/** Submits the insertion at pos of one object in a paragraph of its own,
+    which joins the paragraph it lands in. The new paragraph takes the
+    previous paragraph's style when the flags ask for it; makeObject gives
+    the object to put in it. */
+template <typename MakeObject>
+void SubmitObjectInsertion(wxRichTextParagraphLayoutBox* box, wxRichTextBuffer* buffer,
+                           wxRichTextCtrl* ctrl, long pos, int flags, const wxString& name,
+                           MakeObject makeObject)
+{
+    wxRichTextAction* action = NewInsertAction(box, buffer, ctrl, name);
+
+    const wxRichTextAttr paraStyle = PreviousParagraphStyle(box, buffer, pos, flags, false);
+
+    wxRichTextParagraphLayoutBox& newParagraphs = action->GetNewParagraphs();
+    wxRichTextAttr defaultStyle = DefaultParagraphStyle(buffer);
+    wxRichTextParagraph* newPara = new wxRichTextParagraph(&newParagraphs, &defaultStyle);
+    if (!paraStyle.IsDefault())
+        newPara->SetAttributes(paraStyle);
+
+    newPara->AppendChild(makeObject(newPara));
+    newParagraphs.AppendChild(newPara);
+    newParagraphs.UpdateRanges();
+    newParagraphs.SetPartialParagraph(true);
+
+    SubmitAction(action, buffer, pos, wxRichTextRange(pos, pos));
+}
+
 } // namespace
 
 bool wxRichTextParagraphLayoutBox::InsertParagraphsWithUndo(
@@ -42,8 +85,7 @@ bool wxRichTextParagraphLayoutBox::InsertParagraphsWithUndo(
     if (!buffer)
         return false;
 
-    wxRichTextAction* action = new wxRichTextAction(nullptr, _("Insert Text"),
-                                                    wxRICHTEXT_CMD_INSERT, buffer, this, ctrl, false);
+    wxRichTextAction* action = NewInsertAction(this, buffer, ctrl, _("Insert Text"));
     wxRichTextParagraphLayoutBox& newParagraphs = action->GetNewParagraphs();
     newParagraphs = paragraphs;
     newParagraphs.UpdateRanges();
@@ -52,9 +94,7 @@ bool wxRichTextParagraphLayoutBox::InsertParagraphsWithUndo(
     if (!newParagraphs.GetPartialParagraph())
         range.SetEnd(range.GetEnd() + 1);
 
-    action->SetPosition(pos);
-    action->SetRange(range);
-    buffer->SubmitAction(action);
+    SubmitAction(action, buffer, pos, range);
     return true;
 }
 
@@ -65,8 +105,7 @@ bool wxRichTextParagraphLayoutBox::InsertTextWithUndo(wxRichTextBuffer* buffer, 
     if (!buffer)
         return false;
 
-    wxRichTextAction* action = new wxRichTextAction(nullptr, _("Insert Text"),
-                                                    wxRICHTEXT_CMD_INSERT, buffer, this, ctrl, false);
+    wxRichTextAction* action = NewInsertAction(this, buffer, ctrl, _("Insert Text"));
 
     wxRichTextAttr paraStyle = PreviousParagraphStyle(this, buffer, pos, flags, false);
     wxRichTextParagraphLayoutBox& newParagraphs = action->GetNewParagraphs();
@@ -81,9 +120,7 @@ bool wxRichTextParagraphLayoutBox::InsertTextWithUndo(wxRichTextBuffer* buffer, 
         newParagraphs.SetPartialParagraph(true);
     }
 
-    action->SetPosition(pos);
-    action->SetRange(wxRichTextRange(pos, pos + length - 1));
-    buffer->SubmitAction(action);
+    SubmitAction(action, buffer, pos, wxRichTextRange(pos, pos + length - 1));
     return true;
 }
 
@@ -93,8 +130,7 @@ bool wxRichTextParagraphLayoutBox::InsertNewlineWithUndo(wxRichTextBuffer* buffe
     if (!buffer)
         return false;
 
-    wxRichTextAction* action = new wxRichTextAction(nullptr, _("Insert Text"),
-                                                    wxRICHTEXT_CMD_INSERT, buffer, this, ctrl, false);
+    wxRichTextAction* action = NewInsertAction(this, buffer, ctrl, _("Insert Text"));
 
     const wxRichTextAttr paraStyle = PreviousParagraphStyle(this, buffer, pos, flags, true);
 
@@ -140,9 +176,7 @@ bool wxRichTextParagraphLayoutBox::InsertNewlineWithUndo(wxRichTextBuffer* buffe
             newPara->GetChild(0)->SetAttributes(attr);
     }
 
-    action->SetPosition(pos);
-    action->SetRange(wxRichTextRange(pos1, pos1));
-    buffer->SubmitAction(action);
+    SubmitAction(action, buffer, pos, wxRichTextRange(pos1, pos1));
     return true;
 }
 
@@ -154,27 +188,13 @@ bool wxRichTextParagraphLayoutBox::InsertImageWithUndo(wxRichTextBuffer* buffer,
     if (!buffer)
         return false;
 
-    wxRichTextAction* action = new wxRichTextAction(
-        nullptr, _("Insert Image"), wxRICHTEXT_CMD_INSERT, buffer, this, ctrl, false);
-
-    const wxRichTextAttr paraStyle = PreviousParagraphStyle(this, buffer, pos, flags, false);
-
-    wxRichTextParagraphLayoutBox& newParagraphs = action->GetNewParagraphs();
-    wxRichTextAttr defaultStyle = DefaultParagraphStyle(buffer);
-    wxRichTextParagraph* newPara = new wxRichTextParagraph(&newParagraphs, &defaultStyle);
-    if (!paraStyle.IsDefault())
-        newPara->SetAttributes(paraStyle);
-
-    wxRichTextImage* image = new wxRichTextImage(imageBlock, newPara);
-    image->SetAttributes(textAttr);
-    newPara->AppendChild(image);
-    newParagraphs.AppendChild(newPara);
-    newParagraphs.UpdateRanges();
-    newParagraphs.SetPartialParagraph(true);
-
-    action->SetPosition(pos);
-    action->SetRange(wxRichTextRange(pos, pos));
-    buffer->SubmitAction(action);
+    SubmitObjectInsertion(this, buffer, ctrl, pos, flags, _("Insert Image"),
+                          [&](wxRichTextParagraph* newPara)
+                          {
+                              wxRichTextImage* image = new wxRichTextImage(imageBlock, newPara);
+                              image->SetAttributes(textAttr);
+                              return image;
+                          });
     return true;
 }
 
@@ -192,24 +212,9 @@ wxRichTextObject* wxRichTextParagraphLayoutBox::InsertObjectWithUndo(wxRichTextB
         return nullptr;
     }
 
-    wxRichTextAction* action = new wxRichTextAction(
-        nullptr, _("Insert Object"), wxRICHTEXT_CMD_INSERT, buffer, this, ctrl, false);
-
-    const wxRichTextAttr paraStyle = PreviousParagraphStyle(this, buffer, pos, flags, false);
-
-    wxRichTextParagraphLayoutBox& newParagraphs = action->GetNewParagraphs();
-    wxRichTextAttr defaultStyle = DefaultParagraphStyle(buffer);
-    wxRichTextParagraph* newPara = new wxRichTextParagraph(&newParagraphs, &defaultStyle);
-    if (!paraStyle.IsDefault())
-        newPara->SetAttributes(paraStyle);
-    newPara->AppendChild(object);
-    newParagraphs.AppendChild(newPara);
-    newParagraphs.UpdateRanges();
-    newParagraphs.SetPartialParagraph(true);
-
-    action->SetPosition(pos);
-    action->SetRange(wxRichTextRange(pos, pos));
-    buffer->SubmitAction(action);
+    // The paragraph becomes the object's parent as it takes it in.
+    SubmitObjectInsertion(this, buffer, ctrl, pos, flags, _("Insert Object"),
+                          [object](wxRichTextParagraph*) { return object; });
 
     return GetLeafObjectAtPosition(pos);
 }
@@ -222,29 +227,15 @@ wxRichTextField* wxRichTextParagraphLayoutBox::InsertFieldWithUndo(
     if (!buffer)
         return nullptr;
 
-    wxRichTextAction* action = new wxRichTextAction(
-        nullptr, _("Insert Field"), wxRICHTEXT_CMD_INSERT, buffer, this, ctrl, false);
-
-    const wxRichTextAttr paraStyle = PreviousParagraphStyle(this, buffer, pos, flags, false);
-
-    wxRichTextParagraphLayoutBox& newParagraphs = action->GetNewParagraphs();
-    wxRichTextAttr defaultStyle = DefaultParagraphStyle(buffer);
-    wxRichTextParagraph* newPara = new wxRichTextParagraph(&newParagraphs, &defaultStyle);
-    if (!paraStyle.IsDefault())
-        newPara->SetAttributes(paraStyle);
-
-    wxRichTextField* field = new wxRichTextField(wxEmptyString, newPara);
-    field->GetProperties() = properties;
-    field->SetFieldType(fieldType);
-    field->SetAttributes(textAttr);
-    newPara->AppendChild(field);
-    newParagraphs.AppendChild(newPara);
-    newParagraphs.UpdateRanges();
-    newParagraphs.SetPartialParagraph(true);
-
-    action->SetPosition(pos);
-    action->SetRange(wxRichTextRange(pos, pos));
-    buffer->SubmitAction(action);
+    SubmitObjectInsertion(this, buffer, ctrl, pos, flags, _("Insert Field"),
+                          [&](wxRichTextParagraph* newPara)
+                          {
+                              wxRichTextField* field = new wxRichTextField(wxEmptyString, newPara);
+                              field->GetProperties() = properties;
+                              field->SetFieldType(fieldType);
+                              field->SetAttributes(textAttr);
+                              return field;
+                          });
 
     return dynamic_cast<wxRichTextField*>(GetLeafObjectAtPosition(pos));
 }
