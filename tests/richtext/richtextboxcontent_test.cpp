@@ -380,3 +380,27 @@ TEST(RichTextBoxContent, CopyDeleteInsertMiddleToMiddleKeepsParagraphStyles)
     EXPECT_EQ(Alignment(box, 1), wxTEXT_ALIGNMENT_CENTRE);
     EXPECT_EQ(Alignment(box, 2), wxTEXT_ALIGNMENT_RIGHT);
 }
+
+TEST(RichTextBoxContent, AddingManyParagraphsNumbersThemAsAFullRenumberWould)
+{
+    // Appending numbers only the last paragraph and the new one; the result
+    // must match a renumbering of the whole buffer, also when the last
+    // paragraph was given a run of its own since it was added.
+    wxRichTextBuffer buffer;
+    buffer.AddParagraph(wxS("first"));
+    wxRichTextParagraph* first = dynamic_cast<wxRichTextParagraph*>(buffer.GetChild(0));
+    ASSERT_NE(first, nullptr);
+    first->AppendChild(new wxRichTextPlainText(wxS(" grown"), first));
+    for (int i = 0; i < 200; i++)
+        buffer.AddParagraph(i % 7 == 0 ? wxString() : wxString::Format(wxS("paragraph %d"), i));
+
+    std::vector<wxRichTextRange> added;
+    for (size_t i = 0; i < buffer.GetChildCount(); i++)
+        added.push_back(buffer.GetChild(i)->GetRange());
+    const wxRichTextRange addedOwn = buffer.GetOwnRange();
+
+    buffer.UpdateRanges();
+    EXPECT_EQ(buffer.GetOwnRange(), addedOwn);
+    for (size_t i = 0; i < buffer.GetChildCount(); i++)
+        ASSERT_EQ(buffer.GetChild(i)->GetRange(), added[i]) << "paragraph " << i;
+}

@@ -96,6 +96,14 @@ TEST_F(DataObject, TextThatIsNotRichTextIsRefused)
 
 TEST(RichTextBufferDataObject, WithoutAnXmlHandlerThereIsNoData)
 {
+    // Start-up registers the XML handler: hold the registered handlers aside.
+    struct HandlersAside
+    {
+        HandlersAside() : saved(wxRichTextBuffer::GetHandlers()) { wxRichTextBuffer::GetHandlers().Clear(); }
+        ~HandlersAside() { wxRichTextBuffer::GetHandlers() = saved; }
+        wxList saved;
+    } aside;
+
     kovel::test::CapturedLog log;
     wxRichTextBufferDataObject data(new wxRichTextBuffer);
     EXPECT_EQ(data.GetDataSize(), 0u);

@@ -4,6 +4,10 @@
 #include <map>
 
 #include "richtext/richtextdrawingcontext.h"
+#include "richtext/richtextbuffer.h"
+#include "richtext/richtextctrl.h"
+
+#include <wx/frame.h>
 
 namespace
 {
@@ -185,4 +189,34 @@ TEST_F(DrawingContextTest, DisabledVirtualAttributesAnswerNothingWithoutAskingHa
     EXPECT_FALSE(context.HasVirtualText(RunAt(1)));
     EXPECT_FALSE(context.GetVirtualText(RunAt(1), text));
     EXPECT_EQ(first.m_asked, 0);
+}
+
+TEST(RichTextDrawingContext, TakesTheSwitchesOfTheControlShowingTheBuffer)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, wxS("context"));
+    wxRichTextCtrl* ctrl = new wxRichTextCtrl(frame);
+    ASSERT_EQ(ctrl->GetBuffer().GetRichTextCtrl(), ctrl);
+
+    struct Case
+    {
+        bool virtualAttributes, images, delayedLoading;
+    };
+    for (const Case& c : {Case{false, false, true}, Case{true, true, false}, Case{true, false, true}})
+    {
+        ctrl->EnableVirtualAttributes(c.virtualAttributes);
+        ctrl->EnableImages(c.images);
+        ctrl->EnableDelayedImageLoading(c.delayedLoading);
+        wxRichTextDrawingContext context(&ctrl->GetBuffer());
+        EXPECT_EQ(context.GetVirtualAttributesEnabled(), c.virtualAttributes);
+        EXPECT_EQ(context.GetImagesEnabled(), c.images);
+        EXPECT_EQ(context.GetDelayedImageLoading(), c.delayedLoading);
+    }
+
+    // A buffer no control shows keeps the defaults.
+    wxRichTextBuffer alone;
+    wxRichTextDrawingContext context(&alone);
+    EXPECT_TRUE(context.GetVirtualAttributesEnabled());
+    EXPECT_TRUE(context.GetImagesEnabled());
+    EXPECT_FALSE(context.GetDelayedImageLoading());
+    delete frame;
 }

@@ -82,8 +82,23 @@ wxRichTextRange wxRichTextParagraphLayoutBox::AddParagraph(const wxString& text,
 
     wxRichTextParagraph* para =
         NewParagraph(text, this, paraStyle ? *paraStyle : defaultParaStyle, charStyle);
+    wxRichTextObject* previous = m_children.IsEmpty() ? nullptr : m_children.GetLast()->GetData();
     AppendChild(para);
-    UpdateRanges();
+
+    // When the numbering is current (the box's own range ends where its last
+    // paragraph did), only the previous paragraph, which may have been given
+    // more content directly, and the new one are numbered: a document built a
+    // paragraph at a time stays linear instead of renumbering every paragraph
+    // for each one added.
+    if (IsTopLevel() && previous && previous->GetRange().GetEnd() == GetOwnRange().GetEnd())
+    {
+        long end = 0;
+        previous->CalculateRange(previous->GetRange().GetStart(), end);
+        para->CalculateRange(end + 1, end);
+        SetOwnRange(wxRichTextRange(0, end));
+    }
+    else
+        UpdateRanges();
     return para->GetRange();
 }
 

@@ -4,6 +4,7 @@
 #include "richtext/richtextbuffer.h"
 
 #include <wx/cmdproc.h>
+#include <wx/link.h>
 #include <wx/sstream.h>
 #include <wx/txtstrm.h>
 
@@ -13,6 +14,10 @@
 #include "richtext/richtextstyles.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxRichTextBuffer, wxRichTextParagraphLayoutBox);
+
+// Pulls the engine's module (richtextmodule.cpp) out of the static library
+// with the buffer: nothing else names it, and without it start-up never runs.
+wxFORCE_LINK_MODULE(richtextmodule)
 
 wxRichTextBuffer::wxRichTextBuffer()
 {

@@ -3,6 +3,9 @@
 
 #include "richtext/richtextdrawingcontext.h"
 
+#include "richtext/richtextbuffer.h"
+#include "richtext/richtextctrl.h"
+
 wxIMPLEMENT_CLASS(wxRichTextDrawingHandler, wxObject);
 wxIMPLEMENT_CLASS(wxRichTextDrawingContext, wxObject);
 
@@ -34,6 +37,13 @@ wxRichTextDrawingContext::wxRichTextDrawingContext(wxRichTextBuffer* buffer)
 {
     Init();
     m_buffer = buffer;
+    // A buffer shown in a control is drawn the way that control is set up.
+    if (wxRichTextCtrl* ctrl = buffer ? buffer->GetRichTextCtrl() : nullptr)
+    {
+        m_enableVirtualAttributes = ctrl->GetVirtualAttributesEnabled();
+        m_enableImages = ctrl->GetImagesEnabled();
+        m_enableDelayedImageLoading = ctrl->GetDelayedImageLoading();
+    }
 }
 
 void wxRichTextDrawingContext::Init()

@@ -151,3 +151,53 @@ void wxCheckSetPen(wxDC& dc, const wxPen& pen)
     }
     dc.SetPen(pen);
 }
+
+// Roman numerals, for list numbering.
+
+namespace {
+
+// The conversion tables, built on first use and released at exit.
+wxArrayInt* g_romanValues = nullptr;
+wxArrayString* g_romanDigits = nullptr;
+
+} // namespace
+
+wxString wxRichTextDecimalToRoman(long n)
+{
+    if (n == -1)
+    {
+        delete g_romanValues;
+        delete g_romanDigits;
+        g_romanValues = nullptr;
+        g_romanDigits = nullptr;
+        return wxString();
+    }
+    if (n <= 0)
+        return wxS("0");
+
+    if (!g_romanValues)
+    {
+        static const int values[] = {1000, 900, 500, 400, 100, 90, 50, 40, 10, 9, 5, 4, 1};
+        static const wxChar* const digits[] = {wxS("M"),  wxS("CM"), wxS("D"),  wxS("CD"), wxS("C"),
+                                               wxS("XC"), wxS("L"),  wxS("XL"), wxS("X"),  wxS("IX"),
+                                               wxS("V"),  wxS("IV"), wxS("I")};
+        g_romanValues = new wxArrayInt;
+        g_romanDigits = new wxArrayString;
+        for (size_t i = 0; i < WXSIZEOF(values); i++)
+        {
+            g_romanValues->Add(values[i]);
+            g_romanDigits->Add(digits[i]);
+        }
+    }
+
+    wxString roman;
+    for (size_t i = 0; i < g_romanValues->GetCount(); i++)
+    {
+        while (n >= (*g_romanValues)[i])
+        {
+            roman += (*g_romanDigits)[i];
+            n -= (*g_romanValues)[i];
+        }
+    }
+    return roman;
+}
