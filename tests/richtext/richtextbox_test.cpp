@@ -1,6 +1,8 @@
 // Covers components/richtext/src/richtext/richtextbox.cpp
 #include "richtext/richtextbox.h"
 
+#include "richtextpropertiesdialogexpect.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/cmdproc.h>
@@ -14,32 +16,6 @@
 #include "richtext/richtextformatdlg.h"
 
 namespace {
-
-/// Answers the box properties dialog, checking how it was opened.
-class ExpectBoxDialog : public wxExpectModalBase<wxRichTextObjectPropertiesDialog, ExpectBoxDialog>
-{
-public:
-    ExpectBoxDialog(int answer, wxRichTextObject* obj, const wxRichTextAttr* edited = nullptr)
-        : m_answer(answer), m_obj(obj), m_edited(edited)
-    {
-    }
-
-protected:
-    int OnInvoked(wxRichTextObjectPropertiesDialog* dlg) const override
-    {
-        EXPECT_EQ(dlg->GetTitle(), wxS("Box Properties"));
-        EXPECT_EQ(dlg->GetObject(), m_obj);
-        EXPECT_EQ(dlg->GetAttributes(), m_obj->GetAttributes());
-        if (m_edited)
-            dlg->SetAttributes(*m_edited);
-        return m_answer;
-    }
-
-private:
-    int m_answer;
-    wxRichTextObject* m_obj;
-    const wxRichTextAttr* m_edited;
-};
 
 /// A buffer whose second paragraph holds a text box with two paragraphs.
 struct BoxInBuffer
@@ -125,10 +101,10 @@ TEST(RichTextBox, EditPropertiesNeedsOkAndAnEditableControl)
     BoxInBuffer doc;
     doc.box->GetAttributes().SetBackgroundColour(*wxCYAN);
     wxTEST_DIALOG(EXPECT_FALSE(doc.box->EditProperties(nullptr, &doc.buffer)),
-                  ExpectBoxDialog(wxID_CANCEL, doc.box));
+                  ExpectObjectPropertiesDialog(wxS("Box Properties"), wxID_CANCEL, doc.box));
     // Without a control nothing can take the change.
     wxTEST_DIALOG(EXPECT_FALSE(doc.box->EditProperties(nullptr, &doc.buffer)),
-                  ExpectBoxDialog(wxID_OK, doc.box));
+                  ExpectObjectPropertiesDialog(wxS("Box Properties"), wxID_OK, doc.box));
 }
 
 TEST(RichTextBox, EditPropertiesReplacesTheAttributesWithUndo)
@@ -149,7 +125,7 @@ TEST(RichTextBox, EditPropertiesReplacesTheAttributesWithUndo)
     edited.GetTextBoxAttr().GetWidth().SetValue(300, wxTEXT_ATTR_UNITS_TENTHS_MM);
 
     wxTEST_DIALOG(EXPECT_TRUE(box->EditProperties(frame, &buffer)),
-                  ExpectBoxDialog(wxID_OK, box, &edited));
+                  ExpectObjectPropertiesDialog(wxS("Box Properties"), wxID_OK, box, &edited));
     wxRichTextBox* changed = dynamic_cast<wxRichTextBox*>(holder->GetChild(1));
     ASSERT_NE(changed, nullptr);
     EXPECT_EQ(changed->GetAttributes(), edited);

@@ -1,6 +1,8 @@
 // Covers components/richtext/src/richtext/richtextimage.cpp
 #include "richtext/richtextimage.h"
 
+#include "richtextpropertiesdialogexpect.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/cmdproc.h>
@@ -198,34 +200,6 @@ TEST_F(ImageTest, AddImageAppendsAParagraphHoldingThePicture)
 
 namespace {
 
-/// Answers the picture properties dialog, checking how it was opened and
-/// editing the attributes when given some.
-class ExpectPictureDialog
-    : public wxExpectModalBase<wxRichTextObjectPropertiesDialog, ExpectPictureDialog>
-{
-public:
-    ExpectPictureDialog(int answer, wxRichTextObject* obj, const wxRichTextAttr* edited = nullptr)
-        : m_answer(answer), m_obj(obj), m_edited(edited)
-    {
-    }
-
-protected:
-    int OnInvoked(wxRichTextObjectPropertiesDialog* dlg) const override
-    {
-        EXPECT_EQ(dlg->GetTitle(), wxS("Picture Properties"));
-        EXPECT_EQ(dlg->GetObject(), m_obj);
-        EXPECT_EQ(dlg->GetAttributes(), m_obj->GetAttributes());
-        if (m_edited)
-            dlg->SetAttributes(*m_edited);
-        return m_answer;
-    }
-
-private:
-    int m_answer;
-    wxRichTextObject* m_obj;
-    const wxRichTextAttr* m_edited;
-};
-
 /// The image in the last paragraph of a buffer (undo replaces the object).
 wxRichTextImage* LastImage(wxRichTextBuffer& buffer)
 {
@@ -243,10 +217,10 @@ TEST_F(ImageTest, EditPropertiesNeedsOkAndAnEditableControl)
     wxRichTextImage* obj = Add(PatternImage(8, 8), attr);
 
     wxTEST_DIALOG(EXPECT_FALSE(obj->EditProperties(nullptr, &m_buffer)),
-                  ExpectPictureDialog(wxID_CANCEL, obj));
+                  ExpectObjectPropertiesDialog(wxS("Picture Properties"), wxID_CANCEL, obj));
     // Without a control nothing can take the change.
     wxTEST_DIALOG(EXPECT_FALSE(obj->EditProperties(nullptr, &m_buffer)),
-                  ExpectPictureDialog(wxID_OK, obj));
+                  ExpectObjectPropertiesDialog(wxS("Picture Properties"), wxID_OK, obj));
 }
 
 TEST_F(ImageTest, EditPropertiesReplacesTheAttributesWithUndo)
@@ -262,12 +236,12 @@ TEST_F(ImageTest, EditPropertiesReplacesTheAttributesWithUndo)
 
     ctrl->SetEditable(false);
     wxTEST_DIALOG(EXPECT_FALSE(obj->EditProperties(frame, &buffer)),
-                  ExpectPictureDialog(wxID_OK, obj, &edited));
+                  ExpectObjectPropertiesDialog(wxS("Picture Properties"), wxID_OK, obj, &edited));
     EXPECT_EQ(LastImage(buffer)->GetAttributes(), old);
 
     ctrl->SetEditable(true);
     wxTEST_DIALOG(EXPECT_TRUE(obj->EditProperties(frame, &buffer)),
-                  ExpectPictureDialog(wxID_OK, obj, &edited));
+                  ExpectObjectPropertiesDialog(wxS("Picture Properties"), wxID_OK, obj, &edited));
     ASSERT_NE(LastImage(buffer), nullptr);
     EXPECT_EQ(LastImage(buffer)->GetAttributes(), edited);
 

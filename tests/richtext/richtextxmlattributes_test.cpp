@@ -9,24 +9,6 @@
 
 namespace {
 
-wxRichTextAttr CharacterAttributes()
-{
-    wxRichTextAttr attr;
-    attr.SetTextColour(wxColour(255, 0, 0));
-    attr.SetBackgroundColour(wxColour(0, 0, 255));
-    attr.SetFontPointSize(12);
-    attr.SetFontFamily(wxFONTFAMILY_SWISS);
-    attr.SetFontStyle(wxFONTSTYLE_ITALIC);
-    attr.SetFontWeight(wxFONTWEIGHT_BOLD);
-    attr.SetFontUnderlined(true);
-    attr.SetFontFaceName(wxString::FromUTF8("Caf\xC3\xA9 & Co"));
-    attr.SetTextEffects(4);
-    attr.SetTextEffectFlags(4);
-    attr.SetCharacterStyleName(wxS("Emphasis"));
-    attr.SetURL(wxS("http://x/?a=1&b=2"));
-    return attr;
-}
-
 const char* const kCharacterText = " textcolor=\"#FF0000\" bgcolor=\"#0000FF\" fontpointsize=\"12\" fontfamily=\"74\""
                                    " fontstyle=\"93\" fontweight=\"700\" fontunderlined=\"1\""
                                    " fontface=\"Caf&#233; &amp; Co\" texteffects=\"4\" texteffectflags=\"4\""
@@ -101,14 +83,14 @@ const char* const kBoxText = " margin-left=\"5,4097\" padding-left=\"2,4098\" pa
 
 TEST(RichTextXMLAttributes, CharacterSetInOrderAndEscaped)
 {
-    wxRichTextAttr attr = CharacterAttributes();
+    wxRichTextAttr attr = rtxml::CharacterAttributes();
     SetParagraphAttributes(attr); // not written without the paragraph flag
     EXPECT_EQ(wxRichTextXMLHelper::AddAttributes(attr, false), wxString::FromAscii(kCharacterText));
 }
 
 TEST(RichTextXMLAttributes, ParagraphSetInOrder)
 {
-    wxRichTextAttr attr = CharacterAttributes();
+    wxRichTextAttr attr = rtxml::CharacterAttributes();
     SetParagraphAttributes(attr);
     EXPECT_EQ(wxRichTextXMLHelper::AddAttributes(attr, true),
               wxString::FromAscii(kCharacterText) + wxString::FromAscii(kParagraphText));
@@ -195,7 +177,7 @@ TEST(RichTextXMLAttributes, ObjectsAddShowWhenHidden)
 
 TEST(RichTextXMLAttributes, TreeFormHoldsTheSameAttributesUnescaped)
 {
-    wxRichTextAttr attr = CharacterAttributes();
+    wxRichTextAttr attr = rtxml::CharacterAttributes();
     SetParagraphAttributes(attr);
     SetBoxAttributes(attr.GetTextBoxAttr());
 

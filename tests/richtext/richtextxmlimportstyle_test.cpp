@@ -29,19 +29,7 @@ wxRichTextAttr Imported(const std::string& attributes, bool isPara = true, int f
 
 wxRichTextAttr EverySetAttribute()
 {
-    wxRichTextAttr attr;
-    attr.SetTextColour(wxColour(255, 0, 0));
-    attr.SetBackgroundColour(wxColour(0, 0, 255));
-    attr.SetFontPointSize(12);
-    attr.SetFontFamily(wxFONTFAMILY_SWISS);
-    attr.SetFontStyle(wxFONTSTYLE_ITALIC);
-    attr.SetFontWeight(wxFONTWEIGHT_BOLD);
-    attr.SetFontUnderlined(true);
-    attr.SetFontFaceName(wxString::FromUTF8("Caf\xC3\xA9 & Co"));
-    attr.SetTextEffects(4);
-    attr.SetTextEffectFlags(4);
-    attr.SetCharacterStyleName(wxS("Emphasis"));
-    attr.SetURL(wxS("http://x/?a=1&b=2"));
+    wxRichTextAttr attr = rtxml::CharacterAttributes();
     attr.SetAlignment(wxTEXT_ALIGNMENT_RIGHT);
     attr.SetLeftIndent(100, -20);
     attr.SetRightIndent(50);

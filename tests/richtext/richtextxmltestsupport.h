@@ -14,6 +14,26 @@
 
 namespace rtxml {
 
+/// Character attributes with every field set, including a face name and a
+/// URL that need escaping.
+inline wxRichTextAttr CharacterAttributes()
+{
+    wxRichTextAttr attr;
+    attr.SetTextColour(wxColour(255, 0, 0));
+    attr.SetBackgroundColour(wxColour(0, 0, 255));
+    attr.SetFontPointSize(12);
+    attr.SetFontFamily(wxFONTFAMILY_SWISS);
+    attr.SetFontStyle(wxFONTSTYLE_ITALIC);
+    attr.SetFontWeight(wxFONTWEIGHT_BOLD);
+    attr.SetFontUnderlined(true);
+    attr.SetFontFaceName(wxString::FromUTF8("Caf\xC3\xA9 & Co"));
+    attr.SetTextEffects(4);
+    attr.SetTextEffectFlags(4);
+    attr.SetCharacterStyleName(wxS("Emphasis"));
+    attr.SetURL(wxS("http://x/?a=1&b=2"));
+    return attr;
+}
+
 /// The declaration and root start tag every saved document begins with.
 inline std::string Head()
 {
