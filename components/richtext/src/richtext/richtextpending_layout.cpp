@@ -16,14 +16,7 @@
 
 #define RICHTEXT_PENDING() wxFAIL_MSG("this rich-text operation is not available yet")
 
-// Paragraph drawing and layout.
-
-bool wxRichTextParagraph::Draw(wxDC&, wxRichTextDrawingContext&, const wxRichTextRange&,
-                               const wxRichTextSelection&, const wxRect&, int, int)
-{
-    RICHTEXT_PENDING();
-    return false;
-}
+// Paragraph layout.
 
 bool wxRichTextParagraph::Layout(wxDC&, wxRichTextDrawingContext&, const wxRect&,
                                  const wxRect&, int)
@@ -75,42 +68,4 @@ bool wxRichTextParagraphLayoutBox::UpdateFloatingObjects(const wxRect&, wxRichTe
 {
     RICHTEXT_PENDING();
     return false;
-}
-
-// Box decorations. Objects draw their content without background, shadow,
-// borders or outline until the decoration drawing arrives; this one does not
-// assert, because every image and box draw reaches it.
-
-bool wxRichTextObject::DrawBoxAttributes(wxDC&, wxRichTextBuffer*, const wxRichTextAttr&,
-                                         const wxRect&, int, wxRichTextObject*)
-{
-    return true;
-}
-
-// Table layout and drawing: column widths, row heights, spans and borders.
-// The attribute adjustments do not assert: without them a table is drawn
-// with the cells' own borders and the table's spacing, as in separate-border
-// mode.
-
-bool wxRichTextTable::Layout(wxDC&, wxRichTextDrawingContext&, const wxRect&, const wxRect&, int)
-{
-    RICHTEXT_PENDING();
-    return false;
-}
-
-bool wxRichTextTable::Draw(wxDC&, wxRichTextDrawingContext&, const wxRichTextRange&,
-                           const wxRichTextSelection&, const wxRect&, int, int)
-{
-    RICHTEXT_PENDING();
-    return false;
-}
-
-bool wxRichTextTable::AdjustAttributes(wxRichTextAttr& attr, wxRichTextDrawingContext& context)
-{
-    return wxRichTextBox::AdjustAttributes(attr, context);
-}
-
-bool wxRichTextCell::AdjustAttributes(wxRichTextAttr& attr, wxRichTextDrawingContext& context)
-{
-    return wxRichTextBox::AdjustAttributes(attr, context);
 }
