@@ -10,6 +10,8 @@
 wxIMPLEMENT_CLASS(wxRichTextFormattingDialog, wxDialog);
 wxIMPLEMENT_CLASS(wxRichTextObjectPropertiesDialog, wxRichTextFormattingDialog);
 
+wxColourData wxRichTextFormattingDialog::sm_colourData;
+
 wxRichTextFormattingDialog::wxRichTextFormattingDialog(wxWindow* parent, wxWindowID id,
                                                        const wxString& title,
                                                        const wxPoint& pos, const wxSize& size,

@@ -2,6 +2,7 @@
 // image, box and table property commands open.
 #pragma once
 
+#include <wx/colourdata.h>
 #include <wx/dialog.h>
 
 #include "richtext/richtextattr.h"
@@ -44,9 +45,16 @@ public:
         set-style flags; false without an object or a control. */
     virtual bool ApplyStyle(wxRichTextCtrl* ctrl, int flags);
 
+    /// The colour data (with its 16 custom colours) that every formatting
+    /// dialog shares and starts its colour pickers from.
+    static wxColourData& GetColourData() { return sm_colourData; }
+    static void SetColourData(const wxColourData& colourData) { sm_colourData = colourData; }
+
 protected:
     wxRichTextAttr m_attributes;
     wxRichTextObject* m_object = nullptr;
+
+    static wxColourData sm_colourData;
 };
 
 /// The formatting dialog for the properties of one object.
