@@ -25,6 +25,9 @@ TEST(DataUtilitiesNumbers, LocaleIndependentStringToDouble)
         { "1.5x5", 1.55 }, { "-2.5", -2.5 }, { "-2", -2.0 },     { " -0.25", -0.25 },
         { "-0.5", -0.5 }, { "abc", 0.0 },    { "", 0.0 },        { "1e3", 1.0 },
         { "12", 12.0 },   { "+4.25", 4.25 }, { "0,125", 0.125 },
+        // The integer part is held to the range of an int, never wrapped.
+        { "99999999999999999999.5", 2147483647.5 },
+        { "-99999999999999999999", -2147483648.0 },
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(DataUtilities::LocaleIndependentStringToDouble(wxString::FromUTF8(c.text)),

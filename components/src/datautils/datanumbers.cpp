@@ -8,6 +8,7 @@
 
 #include <sys/random.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -79,6 +80,25 @@ wxString FormatIfValid(const wxDateTime& dt, const wxString& format,
     return dt.IsValid() ? dt.Format(format, tz) : wxString();
 }
 
+/// The whole number at the start of the text as atoi reads it (blanks, a
+/// sign, then digits up to the first other character), but held to the
+/// range of an int: atoi's overflow on a long digit string is undefined and
+/// turned "99999999999999999999" into a small negative number.
+int ReadClampedInt(const wxString& text)
+{
+    size_t i = 0;
+    while (i < text.length() && wxIsspace(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.length() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    for (; i < text.length() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min(limit, value * 10 + (text[i].GetValue() - '0'));
+    return static_cast<int>(negative ? -value : value);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -89,7 +109,7 @@ double DataUtilities::LocaleIndependentStringToDouble(const wxString& text)
 {
     const wxString str = NormalizeDecimal(text);
 
-    const double integerPart = wxAtoi(str.BeforeFirst(wxUniChar('.')));
+    const double integerPart = ReadClampedInt(str.BeforeFirst(wxUniChar('.')));
 
     double fraction = 0.0;
     const int lastDot = str.Find(wxUniChar('.'), true);
