@@ -7,29 +7,16 @@
 // not grow with the chapter's length.
 //
 // Needs a display for the toolkit: run under `xvfb-run -a` when there is none.
-#include "richtext/richtextbuffer.h"
+#include "benchsupport.h"
 #include "richtext/richtextdrawingcontext.h"
-#include "richtext/richtextmodule.h"
-#include "richtext/richtextparagraph.h"
 
-#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/init.h>
-#include <wx/log.h>
-
-#include <chrono>
-#include <clocale>
-#include <cstdio>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using kovel::bench::Clock;
+using kovel::bench::SecondsSince;
 
 const int kParagraphsPerChapter = 1500;
 const int kEdits = 20;
@@ -126,32 +113,12 @@ bool RunSize(int chapters, bool floatingMode)
     return !buffer.IsDirty();
 }
 
-class BenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-
 } // namespace
-
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
 int main(int argc, char** argv)
 {
-    std::setlocale(LC_CTYPE, "C.UTF-8");
-    wxRichTextModuleInit();
-    if (!wxEntryStart(argc, argv))
-    {
-        std::fprintf(stderr, "Failed to start wxWidgets: is there a display? Run under xvfb-run -a.\n");
-        return 1;
-    }
-    std::setlocale(LC_CTYPE, "C.UTF-8"); // start-up may reset it from the environment
-
-    int result = 1;
-    if (wxTheApp->CallOnInit())
-    {
-        delete wxLog::SetActiveTarget(new wxLogStderr);
-        result = 0;
+    return kovel::bench::RunBench(argc, argv, [] {
+        bool ok = true;
         // Floating layout mode (the default) also collects the floats of
         // every paragraph at each layout.
         for (bool floatingMode : {true, false})
@@ -159,10 +126,8 @@ int main(int argc, char** argv)
             std::printf("Floating layout mode %s:\n", floatingMode ? "on" : "off");
             for (int chapters : {1, 2, 4})
                 if (!RunSize(chapters, floatingMode))
-                    result = 1;
+                    ok = false;
         }
-        wxTheApp->OnExit();
-    }
-    wxEntryCleanup();
-    return result;
+        return ok;
+    });
 }

@@ -6,79 +6,16 @@
 //
 // Needs a display for the toolkit: run under `xvfb-run -a` when there is none.
 // The argument "binary" or "styles" runs only that half.
-#include "richtext/richtextbuffer.h"
-#include "richtext/richtextmodule.h"
-#include "richtext/richtextparagraph.h"
-#include "richtext/richtextstyles.h"
+#include "benchsupport.h"
 #include "richtextutils/autostyles.h"
 #include "richtextutils/richtextbinarystorage.h"
 
-#include <wx/app.h>
-#include <wx/init.h>
-#include <wx/log.h>
-
-#include <chrono>
-#include <clocale>
-#include <cstdio>
-
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-wxRichTextStyleSheet* MakeStyleSheet()
-{
-    auto* sheet = new wxRichTextStyleSheet;
-    sheet->SetName(wxS("Bench"));
-
-    auto* body = new wxRichTextParagraphStyleDefinition(wxS("Body"));
-    body->GetStyle().SetFontFaceName(wxS("Serif"));
-    body->GetStyle().SetFontPointSize(11);
-    body->GetStyle().SetParagraphSpacingAfter(20);
-    sheet->AddParagraphStyle(body);
-
-    auto* heading = new wxRichTextParagraphStyleDefinition(wxS("Heading"));
-    heading->GetStyle().SetFontPointSize(18);
-    heading->GetStyle().SetFontWeight(wxFONTWEIGHT_BOLD);
-    heading->SetBaseStyle(wxS("Body"));
-    sheet->AddParagraphStyle(heading);
-
-    auto* emphasis = new wxRichTextCharacterStyleDefinition(wxS("Emphasis"));
-    emphasis->GetStyle().SetFontStyle(wxFONTSTYLE_ITALIC);
-    sheet->AddCharacterStyle(emphasis);
-    return sheet;
-}
-
-/// Every tenth paragraph a heading; the others body text of three runs, the
-/// middle one in the emphasis style, with some non-ASCII text.
-void Build(wxRichTextBuffer& buffer, int paragraphs)
-{
-    wxRichTextStyleSheet* sheet = buffer.GetStyleSheet();
-    wxRichTextAttr headingAttr = sheet->FindParagraphStyle(wxS("Heading"))->GetStyleMergedWithBase(sheet);
-    wxRichTextAttr bodyAttr = sheet->FindParagraphStyle(wxS("Body"))->GetStyleMergedWithBase(sheet);
-    wxRichTextAttr emphasisAttr = sheet->FindCharacterStyle(wxS("Emphasis"))->GetStyle();
-    const wxString tail = wxString::FromUTF8(
-        " and the long road north to K\xC3\xB8" "benhavn, past fields and \xE2\x80\x9Cquiet\xE2\x80\x9D towns.");
-
-    buffer.Clear();
-    for (int i = 0; i < paragraphs; i++)
-    {
-        if (i % 10 == 0)
-        {
-            buffer.AddParagraph(wxString::Format(wxS("Chapter %d"), i / 10 + 1), &headingAttr);
-            continue;
-        }
-        buffer.AddParagraph(wxString::Format(wxS("Paragraph %d tells of "), i), &bodyAttr);
-        auto* para = static_cast<wxRichTextParagraph*>(buffer.GetChildren().GetLast()->GetData());
-        para->AppendChild(new wxRichTextPlainText(wxS("something remarkable"), para, &emphasisAttr));
-        para->AppendChild(new wxRichTextPlainText(tail, para));
-    }
-    buffer.UpdateRanges();
-}
+using kovel::bench::BuildStyledDocument;
+using kovel::bench::Clock;
+using kovel::bench::MakeStyleSheet;
+using kovel::bench::SecondsSince;
 
 // ---------------------------------------------------------------------------
 // The binary format: the buffer with its style sheet into a storage block
@@ -88,7 +25,7 @@ bool RunBinary(int paragraphs)
 {
     wxRichTextBuffer buffer;
     buffer.SetStyleSheetAndNotify(MakeStyleSheet());
-    Build(buffer, paragraphs);
+    BuildStyledDocument(buffer, paragraphs);
 
     Clock::time_point start = Clock::now();
     wxRichTextBinaryStorage storage;
@@ -127,7 +64,7 @@ bool RunAutomaticStyles(int paragraphs)
 {
     wxRichTextBuffer buffer;
     buffer.SetStyleSheetAndNotify(MakeStyleSheet());
-    Build(buffer, paragraphs);
+    BuildStyledDocument(buffer, paragraphs);
     wxRichTextStyleSheet* sheet = buffer.GetStyleSheet();
     const wxRichTextRange all(0, buffer.GetOwnRange().GetEnd() + 1);
 
@@ -157,42 +94,20 @@ bool RunAutomaticStyles(int paragraphs)
     return ok && stable;
 }
 
-class BenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-
 } // namespace
-
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
 int main(int argc, char** argv)
 {
-    std::setlocale(LC_CTYPE, "C.UTF-8");
-    wxRichTextModuleInit();
-    if (!wxEntryStart(argc, argv))
-    {
-        std::fprintf(stderr, "Failed to start wxWidgets: is there a display? Run under xvfb-run -a.\n");
-        return 1;
-    }
-    std::setlocale(LC_CTYPE, "C.UTF-8"); // start-up may reset it from the environment
-
-    int result = 1;
-    if (wxTheApp->CallOnInit())
-    {
-        delete wxLog::SetActiveTarget(new wxLogStderr);
-        result = 0;
+    return kovel::bench::RunBench(argc, argv, [&] {
+        bool ok = true;
         // "binary" or "styles" as the argument runs only that half.
         const wxString only = argc > 1 ? wxString::FromUTF8(argv[1]) : wxString();
         for (int paragraphs : {25000, 50000, 100000})
             if (only != wxS("styles") && !RunBinary(paragraphs))
-                result = 1;
+                ok = false;
         for (int paragraphs : {25000, 50000, 100000})
             if (only != wxS("binary") && !RunAutomaticStyles(paragraphs))
-                result = 1;
-        wxTheApp->OnExit();
-    }
-    wxEntryCleanup();
-    return result;
+                ok = false;
+        return ok;
+    });
 }

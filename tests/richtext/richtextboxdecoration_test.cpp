@@ -72,10 +72,7 @@ protected:
 
     wxImage Snapshot()
     {
-        m_dc.SelectObject(wxNullBitmap);
-        wxImage image = m_bitmap.ConvertToImage();
-        m_dc.SelectObject(m_bitmap);
-        return image;
+        return rttest::DrawnImage(m_dc, m_bitmap);
     }
 
     wxBitmap m_bitmap;

@@ -10,6 +10,7 @@
 #include "richtext/richtextbuffer.h"
 #include "richtext/richtextdrawingcontext.h"
 #include "richtext/richtextimage.h"
+#include "richtextruntestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -117,10 +118,7 @@ protected:
 
     wxImage Screen()
     {
-        m_dc.SelectObject(wxNullBitmap);
-        wxImage image = m_bitmap.ConvertToImage();
-        m_dc.SelectObject(m_bitmap);
-        return image;
+        return rttest::DrawnImage(m_dc, m_bitmap);
     }
 
     wxBitmap m_bitmap;

@@ -21,6 +21,16 @@ namespace rttest {
 inline const wxString MonoFace = wxS("DejaVu Sans Mono");
 inline const wxString SansFace = wxS("DejaVu Sans");
 
+/// What has been drawn on `bitmap` through `dc` so far; the bitmap stays
+/// selected into the DC.
+inline wxImage DrawnImage(wxMemoryDC& dc, wxBitmap& bitmap)
+{
+    dc.SelectObject(wxNullBitmap);
+    wxImage image = bitmap.ConvertToImage();
+    dc.SelectObject(bitmap);
+    return image;
+}
+
 /// Character attributes naming a font by face and point size.
 inline wxRichTextAttr FontAttr(const wxString& face = MonoFace, int pointSize = 12)
 {
@@ -96,10 +106,7 @@ public:
     /// What has been drawn so far.
     wxImage Snapshot()
     {
-        m_dc.SelectObject(wxNullBitmap);
-        wxImage image = m_bitmap.ConvertToImage();
-        m_dc.SelectObject(m_bitmap);
-        return image;
+        return DrawnImage(m_dc, m_bitmap);
     }
 
     wxBitmap m_bitmap;

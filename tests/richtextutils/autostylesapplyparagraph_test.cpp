@@ -106,7 +106,7 @@ TEST_F(ApplyParagraphTest, NamedStyleOnAListItemKeepsItsPlaceInTheList)
     item.Apply(rstest::Item(2, 5));
     m_para->SetAttributes(item);
 
-    ASSERT_TRUE(Apply(astest::Named(wxS("Heading"))));
+    ASSERT_TRUE(Apply(rtustyle::ParaNamed(wxS("Heading"))));
     const wxRichTextAttr& attr = m_para->GetAttributes();
     EXPECT_EQ(ParagraphStyle(m_para), wxS("Heading"));
     EXPECT_EQ(attr.GetFontFaceName(), wxS("Serif"));

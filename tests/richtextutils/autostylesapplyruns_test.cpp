@@ -9,8 +9,8 @@
 namespace
 {
 
-using astest::CharacterStyle;
 using astest::Link;
+using rtustyle::CharNamed;
 using astest::RunStyles;
 using rstest::Bold;
 using rstest::Runs;
@@ -98,7 +98,7 @@ TEST_F(ApplyRunsTest, CharacterStyleNameReplacesDirectFormatting)
     boldRed.SetTextColour(*wxRED);
     wxRichTextParagraph* para = AddParagraph({{wxS("Hello"), boldRed}});
 
-    ASSERT_TRUE(Apply(0, 5, CharacterStyle(wxS("Emphasis")), 0));
+    ASSERT_TRUE(Apply(0, 5, CharNamed(wxS("Emphasis")), 0));
     EXPECT_EQ(RunStyles(para), wxS("Emphasis"));
     const wxRichTextAttr& attr = para->GetChild(0)->GetAttributes();
     EXPECT_EQ(attr.GetFontStyle(), wxFONTSTYLE_ITALIC);
@@ -132,7 +132,7 @@ TEST_F(ApplyRunsTest, LinksSurviveRestylingAndTakeTheNamedStyle)
     EXPECT_FALSE(m_sheet.FindCharacterStyle(wxS("Current + Bold"))->GetStyle().HasURL());
 
     // A named (not automatic) style is written into the link too.
-    ASSERT_TRUE(Apply(0, 4, CharacterStyle(wxS("Emphasis"))));
+    ASSERT_TRUE(Apply(0, 4, CharNamed(wxS("Emphasis"))));
     wxRichTextURLParser expected(wxS("https://example.org"));
     expected.SetCharacterStyle(wxS("Emphasis"));
     EXPECT_EQ(para->GetChild(0)->GetAttributes().GetURL(), expected.CreateContainerURL());

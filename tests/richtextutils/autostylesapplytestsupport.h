@@ -13,21 +13,9 @@
 #include "richtext/richtextbuffer.h"
 #include "richtext/richtextstyles.h"
 
+#include "richtextstyledparagraphtestsupport.h"
+
 namespace astest {
-
-inline wxRichTextAttr Named(const wxString& paragraphStyle)
-{
-    wxRichTextAttr attr;
-    attr.SetParagraphStyleName(paragraphStyle);
-    return attr;
-}
-
-inline wxRichTextAttr CharacterStyle(const wxString& name)
-{
-    wxRichTextAttr attr;
-    attr.SetCharacterStyleName(name);
-    return attr;
-}
 
 inline wxRichTextAttr Link(const wxString& url)
 {

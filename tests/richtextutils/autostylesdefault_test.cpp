@@ -10,6 +10,7 @@
 #include "richtext/richtextstyles.h"
 
 #include "../richtext/richtextedittestsupport.h"
+#include "richtextstyledparagraphtestsupport.h"
 
 #include <wx/frame.h>
 
@@ -19,7 +20,8 @@
 namespace
 {
 
-using Run = std::pair<wxString, wxRichTextAttr>;
+using rtustyle::AddParagraph;
+using rtustyle::Run;
 
 wxRichTextAttr Bold()
 {
@@ -33,21 +35,6 @@ wxRichTextAttr Linked(const wxString& url)
     wxRichTextAttr attr;
     attr.SetURL(url);
     return attr;
-}
-
-/// Appends a paragraph with the given paragraph attributes and runs.
-wxRichTextParagraph* AddParagraph(wxRichTextParagraphLayoutBox& box, const wxRichTextAttr& paraAttr,
-                                  std::initializer_list<Run> runs)
-{
-    wxRichTextAttr paraCopy(paraAttr);
-    auto* para = new wxRichTextParagraph(&box, &paraCopy);
-    for (const Run& run : runs)
-    {
-        wxRichTextAttr runAttr(run.second);
-        para->AppendChild(new wxRichTextPlainText(run.first, para, &runAttr));
-    }
-    box.AppendChild(para);
-    return para;
 }
 
 wxRichTextObject* RunOf(wxRichTextParagraph* para, size_t index)

@@ -1,4 +1,4 @@
-// Covers components/src/richtextutils/richtextbinaryio.cpp
+// Covers components/src/richtextutils/richtextbinaryio.cpp and richtextbinaryioload.cpp
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Covers components/src/richtextutils/richtextrecords.cpp and richtextrecordsread.cpp
+// Covers components/src/richtextutils/richtextrecords.cpp, richtextrecordsblocks.cpp and richtextrecordsread.cpp
 
 #include <gtest/gtest.h>
 

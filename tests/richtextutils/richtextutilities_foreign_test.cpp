@@ -54,7 +54,7 @@ TEST(RestoreMissingStyles, WithoutNormalTheBufferDefaultAndTheFallbackFontCount)
     wxRichTextStyleSheet reference, sheet;
     wxRichTextBuffer buffer;
     wxRichTextParagraph* unknown =
-        rstest::AddParagraph(buffer, {{wxS("a"), wxRichTextAttr()}}, astest::Named(wxS("Missing")));
+        rstest::AddParagraph(buffer, {{wxS("a"), wxRichTextAttr()}}, rtustyle::ParaNamed(wxS("Missing")));
     wxRichTextParagraph* unnamed =
         rstest::AddParagraph(buffer, {{wxS("b"), wxRichTextAttr()}}, rstest::Aligned(wxTEXT_ALIGNMENT_RIGHT));
 
@@ -116,8 +116,8 @@ protected:
         AddParagraphStyle(m_foreign, wxS("Body"), rstest::Face(wxS("Serif")));
         AddParagraphStyle(m_foreign, wxS("Quote"), rstest::Italic(), wxS("Body"));
         AddParagraphStyle(m_foreign, wxS("Quote + Bold"), rstest::Bold(), wxS("Quote"));
-        rstest::AddParagraph(m_buffer, {{wxS("a"), wxRichTextAttr()}}, astest::Named(wxS("Quote + Bold")));
-        rstest::AddParagraph(m_buffer, {{wxS("b"), wxRichTextAttr()}}, astest::Named(wxS("Body")));
+        rstest::AddParagraph(m_buffer, {{wxS("a"), wxRichTextAttr()}}, rtustyle::ParaNamed(wxS("Quote + Bold")));
+        rstest::AddParagraph(m_buffer, {{wxS("b"), wxRichTextAttr()}}, rtustyle::ParaNamed(wxS("Body")));
     }
 
     wxString Face(wxRichTextStyleSheet& sheet, const wxString& name)

@@ -11,6 +11,7 @@
 #include "richtext/richtextstyles.h"
 
 #include "richtexttexttestsupport.h"
+#include "richtextstyledparagraphtestsupport.h"
 
 #include <initializer_list>
 #include <utility>
@@ -18,34 +19,9 @@
 namespace
 {
 
-wxRichTextAttr ParaNamed(const wxString& name)
-{
-    wxRichTextAttr attr;
-    attr.SetParagraphStyleName(name);
-    return attr;
-}
-
-wxRichTextParagraph* AddParagraph(wxRichTextParagraphLayoutBox& box, const wxRichTextAttr& paraAttr,
-                                  std::initializer_list<std::pair<wxString, wxRichTextAttr>> runs)
-{
-    wxRichTextAttr paraCopy(paraAttr);
-    auto* para = new wxRichTextParagraph(&box, &paraCopy);
-    for (const auto& run : runs)
-    {
-        wxRichTextAttr runAttr(run.second);
-        para->AppendChild(new wxRichTextPlainText(run.first, para, &runAttr));
-    }
-    box.AppendChild(para);
-    return para;
-}
-
-template <class Definition>
-Definition* Define(const wxString& name, const wxString& base = wxEmptyString)
-{
-    auto* def = new Definition(name);
-    def->SetBaseStyle(base);
-    return def;
-}
+using rtustyle::AddParagraph;
+using rtustyle::Define;
+using rtustyle::ParaNamed;
 
 TEST(CommonestFaceTest, MostFrequentThenFirstThenNormal)
 {

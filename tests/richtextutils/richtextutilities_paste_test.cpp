@@ -43,7 +43,7 @@ protected:
 
     wxRichTextParagraph* AddParagraph(const wxString& style, std::initializer_list<rstest::Run> runs)
     {
-        return rstest::AddParagraph(m_pasted, runs, astest::Named(style));
+        return rstest::AddParagraph(m_pasted, runs, rtustyle::ParaNamed(style));
     }
 
     bool Merge()
@@ -88,7 +88,7 @@ TEST_F(PasteStylesTest, AutomaticStylesAreFoundOrMadeAgainAndTheContentRenamed)
     AddStyle<wxRichTextParagraphStyleDefinition>(m_source, wxS("Normal + Bold (2)"), rstest::Bold(), wxS("Normal"));
     AddStyle<wxRichTextCharacterStyleDefinition>(m_source, wxS("Current + Italic (7)"), rstest::Italic());
     wxRichTextParagraph* para =
-        AddParagraph(wxS("Normal + Bold (2)"), {{wxS("x"), astest::CharacterStyle(wxS("Current + Italic (7)"))}});
+        AddParagraph(wxS("Normal + Bold (2)"), {{wxS("x"), rtustyle::CharNamed(wxS("Current + Italic (7)"))}});
     const size_t paragraphStyles = m_second.GetParagraphStyleCount();
 
     EXPECT_TRUE(Merge());

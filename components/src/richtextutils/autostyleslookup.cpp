@@ -27,6 +27,21 @@ wxRichTextAdvancedAttr AdvancedAttributesOf(const wxRichTextStyleDefinition* def
     return advanced;
 }
 
+// A new paragraph style definition `name` with the attributes `wanted`, the
+// advanced attributes (when any) among its properties and the base style.
+wxRichTextParagraphStyleDefinition* NewParagraphStyle(const wxString& name, const wxRichTextAttr& wanted,
+                                                      const wxRichTextAdvancedAttr& advancedAttr,
+                                                      const wxString& baseStyleName)
+{
+    auto* def = new wxRichTextParagraphStyleDefinition(name);
+    def->SetStyle(wanted);
+    if (!advancedAttr.IsDefault())
+        advancedAttr.CopyTo(def->GetProperties());
+    def->GetStyle().SetParagraphStyleName(name);
+    def->SetBaseStyle(baseStyleName);
+    return def;
+}
+
 // What a paragraph style is matched on: not its name, nor a list number or
 // the continuation mark, which belong to one paragraph only.
 wxRichTextAttr ParagraphMatchSet(const wxRichTextAttr& attr, bool clearContinuation)
@@ -85,12 +100,7 @@ wxRichTextParagraphStyleDefinition* wxAutomaticStylesHelper::FindOrCreateAutoPar
     else
         name = FirstFreeName(CreateAutoStyleName(wanted, advancedAttr, baseStyleName, prefix), true, clashes);
 
-    auto* def = new wxRichTextParagraphStyleDefinition(name);
-    def->SetStyle(wanted);
-    if (!advancedAttr.IsDefault())
-        advancedAttr.CopyTo(def->GetProperties());
-    def->GetStyle().SetParagraphStyleName(name);
-    def->SetBaseStyle(baseStyleName);
+    auto* def = NewParagraphStyle(name, wanted, advancedAttr, baseStyleName);
     if (fontScale > 0)
         def->GetProperties().SetProperty(kFontScaleProperty, fontScale);
     def = AddOrDiscard(sheet->AddParagraphStyle(def), def);
@@ -126,12 +136,7 @@ wxRichTextParagraphStyleDefinition* wxAutomaticStylesHelper::CreateUniqueAutoPar
         name = FirstFreeName(stem, true, clashes);
     }
 
-    auto* def = new wxRichTextParagraphStyleDefinition(name);
-    def->SetStyle(wanted);
-    if (!advancedAttr.IsDefault())
-        advancedAttr.CopyTo(def->GetProperties());
-    def->GetStyle().SetParagraphStyleName(name);
-    def->SetBaseStyle(baseStyleName);
+    auto* def = NewParagraphStyle(name, wanted, advancedAttr, baseStyleName);
     def->GetProperties().SetProperty(kUniqueNameProperty, true);
     return AddOrDiscard(sheet->AddParagraphStyle(def), def);
 }

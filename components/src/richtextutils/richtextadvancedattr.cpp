@@ -26,6 +26,17 @@ const char* const kDropCapsProperties[] = {kEnabledProperty,   kModeProperty,   
 void wxRichTextAdvancedAttr::Init()
 {
     m_flags = 0;
+    ClearDropCapsValues();
+}
+
+void wxRichTextAdvancedAttr::Copy(const wxRichTextAdvancedAttr& attr)
+{
+    m_flags = attr.m_flags;
+    AssignDropCapsValues(attr);
+}
+
+void wxRichTextAdvancedAttr::ClearDropCapsValues()
+{
     m_dropCapsEnabled = false;
     m_dropCapsMode = 0;
     m_dropCapsWordCount = 0;
@@ -36,9 +47,8 @@ void wxRichTextAdvancedAttr::Init()
     m_dropCapsCustomCSS.clear();
 }
 
-void wxRichTextAdvancedAttr::Copy(const wxRichTextAdvancedAttr& attr)
+void wxRichTextAdvancedAttr::AssignDropCapsValues(const wxRichTextAdvancedAttr& attr)
 {
-    m_flags = attr.m_flags;
     m_dropCapsEnabled = attr.m_dropCapsEnabled;
     m_dropCapsMode = attr.m_dropCapsMode;
     m_dropCapsWordCount = attr.m_dropCapsWordCount;
@@ -64,27 +74,14 @@ bool wxRichTextAdvancedAttr::operator==(const wxRichTextAdvancedAttr& attr) cons
 
 void wxRichTextAdvancedAttr::CopyDropCapsValues(const wxRichTextAdvancedAttr& attr)
 {
-    SetDropCapsEnabled(attr.m_dropCapsEnabled);
-    m_dropCapsMode = attr.m_dropCapsMode;
-    m_dropCapsWordCount = attr.m_dropCapsWordCount;
-    m_dropCapsLineCount = attr.m_dropCapsLineCount;
-    m_dropCapsCharCount = attr.m_dropCapsCharCount;
-    m_dropCapsSpaceToText = attr.m_dropCapsSpaceToText;
-    m_dropCapsCharStyle = attr.m_dropCapsCharStyle;
-    m_dropCapsCustomCSS = attr.m_dropCapsCustomCSS;
+    AssignDropCapsValues(attr);
+    AddFlag(wxRICHTEXT_ADVANCED_ATTR_DROP_CAPS);
 }
 
 void wxRichTextAdvancedAttr::ResetDropCaps()
 {
     RemoveFlag(wxRICHTEXT_ADVANCED_ATTR_DROP_CAPS);
-    m_dropCapsEnabled = false;
-    m_dropCapsMode = 0;
-    m_dropCapsWordCount = 0;
-    m_dropCapsLineCount = 0;
-    m_dropCapsCharCount = 0;
-    m_dropCapsSpaceToText.clear();
-    m_dropCapsCharStyle.clear();
-    m_dropCapsCustomCSS.clear();
+    ClearDropCapsValues();
 }
 
 void wxRichTextAdvancedAttr::CopyFrom(const wxRichTextProperties& props)

@@ -118,6 +118,10 @@ private:
     void CopyDropCapsValues(const wxRichTextAdvancedAttr& attr);
     /// Clears the drop-caps flag and resets the eight values.
     void ResetDropCaps();
+    /// Resets the eight drop-caps values; the flags stay.
+    void ClearDropCapsValues();
+    /// Takes the eight drop-caps values; the flags stay.
+    void AssignDropCapsValues(const wxRichTextAdvancedAttr& attr);
 
     int m_flags;
     bool m_dropCapsEnabled;

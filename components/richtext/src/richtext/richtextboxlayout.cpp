@@ -339,11 +339,7 @@ bool wxRichTextParagraphLayoutBox::GetRangeSize(const wxRichTextRange& range, wx
     for (wxRichTextObjectList::compatibility_iterator node = startNode;; node = node->GetNext())
     {
         const wxRichTextObject* child = node->GetData();
-        wxRichTextRange rangeToUse = range;
-        if (child->IsTopLevel())
-            rangeToUse = child->GetOwnRange();
-        else
-            rangeToUse.LimitTo(child->GetRange());
+        const wxRichTextRange rangeToUse = ChildRangeToMeasure(child, range);
 
         wxSize childSize;
         int childDescent = 0;

@@ -26,6 +26,16 @@ wxRichTextCompositeObject::~wxRichTextCompositeObject()
     DeleteChildren();
 }
 
+wxRichTextRange wxRichTextCompositeObject::ChildRangeToMeasure(const wxRichTextObject* child,
+                                                               const wxRichTextRange& range)
+{
+    if (child->IsTopLevel())
+        return child->GetOwnRange();
+    wxRichTextRange limited = range;
+    limited.LimitTo(child->GetRange());
+    return limited;
+}
+
 wxRichTextObject* wxRichTextCompositeObject::GetChild(size_t n) const
 {
     if (n >= m_children.GetCount())
@@ -227,11 +237,7 @@ bool wxRichTextCompositeObject::GetRangeSize(const wxRichTextRange& range, wxSiz
             continue;
         }
 
-        wxRichTextRange rangeToUse = range;
-        if (child->IsTopLevel())
-            rangeToUse = child->GetOwnRange();
-        else
-            rangeToUse.LimitTo(child->GetRange());
+        const wxRichTextRange rangeToUse = ChildRangeToMeasure(child, range);
 
         wxSize childSize;
         int childDescent = 0;

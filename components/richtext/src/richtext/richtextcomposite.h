@@ -123,5 +123,9 @@ public:
     void Copy(const wxRichTextCompositeObject& obj);
 
 protected:
+    /** The part of range to measure in child: a top-level child (a box with
+        ranges of its own) whole, any other child only where range covers it. */
+    static wxRichTextRange ChildRangeToMeasure(const wxRichTextObject* child, const wxRichTextRange& range);
+
     wxRichTextObjectList m_children;
 };

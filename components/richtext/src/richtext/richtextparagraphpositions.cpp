@@ -147,11 +147,7 @@ bool wxRichTextParagraph::GetRangeSize(const wxRichTextRange& range, wxSize& siz
                 if (IsFloatingInLayout(child) || child->GetRange().IsOutside(lineRange))
                     continue;
 
-                wxRichTextRange rangeToUse = lineRange;
-                if (child->IsTopLevel())
-                    rangeToUse = child->GetOwnRange();
-                else
-                    rangeToUse.LimitTo(child->GetRange());
+                const wxRichTextRange rangeToUse = ChildRangeToMeasure(child, lineRange);
 
                 wxSize childSize;
                 int childDescent = 0;
