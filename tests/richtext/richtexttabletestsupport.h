@@ -3,6 +3,7 @@
 // that the grid, the child list and the cell positions agree.
 #pragma once
 
+#include <memory>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -31,8 +32,10 @@ inline void NameCells(wxRichTextTable* table)
     table->UpdateRanges();
 }
 
-/// The grid's text, rows joined by "/" and cells by "|"; "?" for a missing cell.
-inline wxString GridText(const wxRichTextTable* table)
+/// The grid as text, rows joined by "/" and cells by "|", each cell written
+/// by describe; "?" for a missing cell.
+template <typename Describe>
+wxString GridTextOf(const wxRichTextTable* table, Describe describe)
 {
     wxString text;
     for (int r = 0; r < table->GetRowCount(); r++)
@@ -44,10 +47,25 @@ inline wxString GridText(const wxRichTextTable* table)
             if (c > 0)
                 text += wxS("|");
             const wxRichTextCell* cell = table->GetCell(r, c);
-            text += cell ? cell->GetText() : wxString(wxS("?"));
+            text += cell ? describe(cell) : wxString(wxS("?"));
         }
     }
     return text;
+}
+
+/// The grid's cell texts.
+inline wxString GridText(const wxRichTextTable* table)
+{
+    return GridTextOf(table, [](const wxRichTextCell* cell) { return cell->GetText(); });
+}
+
+/// A rows x cols table of its own, cells named by place ("00", "01", ...).
+inline std::unique_ptr<wxRichTextTable> MakeNamedTable(int rows, int cols)
+{
+    auto table = std::make_unique<wxRichTextTable>();
+    table->CreateTable(rows, cols);
+    NameCells(table.get());
+    return table;
 }
 
 /** The grid is rows x columns, holds exactly the table's children, each

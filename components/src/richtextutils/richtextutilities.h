@@ -34,6 +34,8 @@ class wxRichTextIterator;
 class wxRichTextBox;
 class wxRichTextImage;
 class wxRichTextTable;
+class wxRichTextTableBlock;
+class wxRichTextSelection;
 class wxTextAttrBorder;
 class wxTextAttrBorders;
 class wxVariant;
@@ -46,6 +48,7 @@ class wxRichTextField;
 class wxRichTextFontTable;
 class wxRichTextSpecialObjectTemplates;
 class wxList;
+class wxXmlNode;
 
 // A plain wxTextAttr copy of the text attributes of `attr`; the font table is
 // not consulted.
@@ -680,6 +683,144 @@ public:
     static wxRichTextAdvancedAttr HexStringToAdvancedAttributes(const wxString& hex);
 
     // --- binary: the binary buffer format -----------------------------------
+
+    // --- words: word and sentence analysis ----------------------------------
+
+    // Character classes for counting and splitting.
+    static bool IsSeparator(const wchar_t& ch);
+    static bool IsPunctuation(const wchar_t& ch);
+    static bool IsHyphen(const wchar_t& ch);
+    static bool IsChineseCharacter(const wchar_t& ch);
+    static bool IsWordCharacter(int ch);
+    static bool IsSentenceEnd(int ch);
+
+    // The number of words of `text`; adds its length to `chars`. Hyphens
+    // join words, every Chinese character is a word of its own.
+    static int CountWordsInText(const wxString& text, int& chars);
+    // The words of the box's own paragraphs within `range` ((-1, -1): all),
+    // skipping paragraphs whose style name matches `excludedStyles` ("|" or
+    // "," separated patterns); `chars` is set to their character count.
+    static int CountWords(const wxRichTextParagraphLayoutBox& box, const wxString& excludedStyles, int& chars,
+                          const wxRichTextRange& range, bool footnotes);
+    // Appends each word of the paragraph and its inclusive buffer range;
+    // returns the word count as CountWordsInText gives it.
+    static int SplitParagraph(const wxRichTextParagraph& para, wxArrayString& words,
+                              wxRichTextRangeArray& ranges);
+    // Appends the inclusive range of each word (or sentence) of `para`
+    // within `limit` ((-1, -1): no limit). Always true.
+    static bool DivideIntoWordsOrSentences(wxRichTextRangeArray& ranges, wxRichTextParagraph* para, bool words,
+                                           const wxRichTextRange& limit);
+    // Wraps every sentence of the control's buffer in a "marker" element
+    // whose "Id" is `idPrefix` and a counter from 1, one undo batch per
+    // container; the caret and selection stay on their text. Nothing is
+    // inserted without an "element" template. Always true.
+    static bool AddSentenceMarkers(wxRichTextCtrl* ctrl, const wxString& idPrefix);
+    // Deletes every "marker" tag object of the buffer, keeping the control's
+    // caret and selection (when `ctrl` is given) on the same text. Records
+    // no undo and leaves ranges and layout to the caller. The tags deleted.
+    static int DeleteMarkers(wxRichTextBuffer& buffer, wxRichTextCtrl* ctrl);
+
+    // --- css: CSS names, custom CSS and parameter strings ---------------------
+    /** The name as a CSS identifier: punctuation spelled out ("Q&A" gives
+        "Q_AMPERSAND_A"), spaces as "_", accents removed; any other character
+        that cannot stand in an identifier becomes "_U" + hex code + "_". */
+    static wxString EnsureValidCSSName(const wxString& name);
+    /** Whether selector names the class of the style: "." + prefix + valid
+        name, "p" before that for the "P_" prefix, or "@media". expected gets
+        the class selector the style should have (not for "@media"). */
+    static bool IsValidCSSName(const wxString& styleName, const wxString& selector, const wxString& prefix,
+                               wxString& expected);
+    /// The selector at the start of a custom-CSS text; empty when it has neither "{" nor a space.
+    static wxString GetStyleNameFromCustomCSS(const wxString& css);
+    /// The description half of a definition's description field (before the last "|").
+    static wxString GetDescription(wxRichTextStyleDefinition* def);
+    /// The custom-CSS half of a definition's description field (after the first "|").
+    static wxString GetCustomCSS(wxRichTextStyleDefinition* def);
+    /// Reads the declarations of a custom-CSS rule into props; false on a malformed declaration.
+    static bool ParseCustomCSS(const wxString& css, wxRichTextProperties& props);
+    /** Reads "name: value; name: \"quoted\"" pairs into props (a text with no
+        colon is stored as "value"); false on a name with no value or an
+        unclosed quote, keeping the pairs read before it. */
+    static bool ParseParameters(const wxString& text, wxRichTextProperties& props);
+    /** Makes the first namespace declaration of the root the default one and
+        removes its prefix from the element names; false when xml does not parse. */
+    static bool RemoveNamespacePrefixes(wxString& xml);
+    /// Removes "prefix:" of any of prefixes from the names of node and its descendants; true.
+    static bool RemoveNamespacePrefixes(wxXmlNode* node, const wxArrayString& prefixes);
+
+    // --- tables: editing a table as a grid ------------------------------------
+    // Every function first checks the grid: it must hold row count x column
+    // count cells (at least one of each). A damaged grid, or an index or block
+    // outside it, gives false (or null) and changes nothing.
+
+    /// Rebuilds the child list in grid order (row by row).
+    static bool SortTableChildren(wxRichTextTable* table);
+    /// Hides every cell covered by another cell's span, shows the others.
+    static bool ComputeTableSpanning(wxRichTextTable* table);
+    /// Cuts spans at the table's edges; the last column and row gain explicit spans.
+    static bool CheckTableSpans(wxRichTextTable* table);
+    /** Deletes count rows (columns) from first, cut to the table's end; the
+        last row (column) never goes. Sorts the children, clamps spans. */
+    static bool DeleteTableRows(wxRichTextTable* table, int first, int count);
+    static bool DeleteTableColumns(wxRichTextTable* table, int first, int count);
+    /// Empties each cell of the block to one paragraph keeping its first paragraph's attributes.
+    static bool DeleteTableCellContent(wxRichTextTable* table, const wxRichTextTableBlock& block);
+    /** Inserts count rows (columns) before index, appending at the count.
+        New cells copy the attributes and properties of the cell at index (or
+        the last one); their paragraph gets the sheet's "Normal" style. */
+    static bool InsertTableRows(wxRichTextTable* table, wxRichTextStyleSheet* sheet, int index,
+                                int count);
+    static bool InsertTableColumns(wxRichTextTable* table, wxRichTextStyleSheet* sheet, int index,
+                                   int count);
+    /// A new table of the block's cells (caller owns), or null.
+    static wxRichTextTable* ExtractSubTable(const wxRichTextTable* table,
+                                            const wxRichTextTableBlock& block);
+    /** New tables (caller owns) with subTable's cells pasted in: written over
+        the cells from (row, column), growing the copy as needed; as new rows
+        before row (column counts must agree); as new columns before column
+        (row counts must agree). Null on bad input. */
+    static wxRichTextTable* InsertSubTableMergingCells(const wxRichTextTable* table,
+                                                       const wxRichTextTable* subTable,
+                                                       wxRichTextStyleSheet* sheet, int row,
+                                                       int column);
+    static wxRichTextTable* InsertSubTableAsRows(const wxRichTextTable* table,
+                                                 const wxRichTextTable* subTable,
+                                                 wxRichTextStyleSheet* sheet, int row);
+    static wxRichTextTable* InsertSubTableAsColumns(const wxRichTextTable* table,
+                                                    const wxRichTextTable* subTable,
+                                                    wxRichTextStyleSheet* sheet, int column);
+    /** Whether every outer side (the table's own border or every cell's on
+        that side) and, with 2 or more rows, every inner border between
+        shown cells is set. False on a damaged grid. */
+    static bool GetBordersAllSet(const wxRichTextTable* table);
+    /** Counts rows (columns) that exist only under a span: a column whose
+        cells all carry the same column span n >= 2 adds n - 1 (rows
+        likewise). True when either count is above 0. */
+    static bool HasRedundantCells(const wxRichTextTable* table, int& redundantRows,
+                                  int& redundantColumns);
+    /** Fills newTable with table less its redundant rows and columns, spans
+        reduced to 1 where they covered them. False, newTable untouched, when
+        nothing is redundant or the grid is damaged. */
+    static bool RemoveRedundantCells(const wxRichTextTable* table, wxRichTextTable& newTable);
+    /** Inserts count rows before (or after) row in a copy of table that
+        replaces it as one undo step "Add Rows". New cells take the
+        attributes (not the spans) of row's cells and the first paragraph
+        style of row's first cell. The copy (owned by the step), or null. */
+    static wxRichTextTable* InsertTableRowsWithUndo(wxRichTextCtrl* ctrl, wxRichTextTable* table,
+                                                    int row, int count, bool insertBefore);
+    /** Sets block to the whole table, then, when the control's selection is
+        a selection of table's cells, to the cells it holds. False without a
+        control or when the selection is elsewhere. */
+    static bool ComputeBlockForSelectionUnlessPartialSelection(wxRichTextTableBlock& block,
+                                                               wxRichTextTable* table,
+                                                               wxRichTextCtrl* ctrl);
+    /** Applies the cell dialog's result to the selected cells of table:
+        after is applied, and what before set but after no longer sets is
+        removed. With undo (flags bit 1 and a control) as one step "Set Cell
+        Style". False when the selection is not in table. */
+    static bool SetCellStyleAfterEditing(wxRichTextTable* table, const wxRichTextSelection& selection,
+                                         const wxRichTextAttr& before, const wxRichTextAttr& after,
+                                         int flags);
 };
 
 #endif
