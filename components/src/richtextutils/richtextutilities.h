@@ -8,6 +8,7 @@
 
 #include "richtext/richtextattr.h"
 #include "richtext/richtextrange.h"
+#include "richtext/richtexttable.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -39,6 +40,7 @@ class wxRichTextSelection;
 class wxTextAttrBorder;
 class wxTextAttrBorders;
 class wxVariant;
+class wxClassInfo;
 class wxInputStream;
 class wxOutputStream;
 class wxDataOutputStream;
@@ -49,6 +51,13 @@ class wxRichTextFontTable;
 class wxRichTextSpecialObjectTemplates;
 class wxList;
 class wxXmlNode;
+class wxPoint;
+class wxRichTextObjectAddress;
+class wxRichTextImageBlock;
+
+// Writes buffer in the rich-text XML format into xml (decoded as UTF-8).
+// False when the XML handler is missing or fails.
+bool wxRichTextSaveBufferToXMLString(const wxRichTextBuffer& buffer, wxString& xml);
 
 // A plain wxTextAttr copy of the text attributes of `attr`; the font table is
 // not consulted.
@@ -821,6 +830,75 @@ public:
     static bool SetCellStyleAfterEditing(wxRichTextTable* table, const wxRichTextSelection& selection,
                                          const wxRichTextAttr& before, const wxRichTextAttr& after,
                                          int flags);
+    // --- addresses: object addresses and buffer comparison ---
+    /// Address ("i.j.k") of inner below top; empty when inner is top or not below it.
+    static wxString CreateSubParagraphAddress(wxRichTextParagraph* top, wxRichTextParagraph* inner);
+    /// Address of the paragraph at obj below its top-level paragraph; empty when
+    /// it is top-level itself or obj is not in a paragraph.
+    static wxString CreateSubParagraphAddress(wxRichTextObject* obj);
+    /// The paragraph at address below top (top for ""); null for a damaged address.
+    static wxRichTextParagraph* GetSubParagraphFromAddress(wxRichTextParagraph* top,
+                                                           const wxString& address);
+    /// "<address of obj in buffer>.<position>.<index>[.<address of outer>]".
+    static wxString CreateOverallAddress(wxRichTextObject* obj, wxRichTextBuffer& buffer,
+                                         wxRichTextObject* outer, long position, int index);
+    static wxString CreateStringFromAddress(const wxRichTextObjectAddress& address);
+    /// Pieces that are not numbers read as 0.
+    static wxRichTextObjectAddress CreateAddressFromString(const wxString& str);
+    /// Structural equality: classes, attributes, properties, ranges, text and image data.
+    static bool BufferEq(const wxRichTextObject* a, const wxRichTextObject* b);
+    /// Equality of classes, attributes, properties and tree shape only.
+    static bool FormattingEq(wxRichTextObject* a, wxRichTextObject* b);
+    static bool ImageBlockIsEq(const wxRichTextImageBlock& a, const wxRichTextImageBlock& b);
+    /// Appends obj (when a paragraph layout box) and those below it, parents first.
+    static bool GetParagraphLayoutBoxes(wxRichTextCompositeObject* obj, wxRichTextObjectPtrArray& boxes);
+    /// Replaces range in container with text (a line feed starts a paragraph); no undo.
+    static bool Replace(wxRichTextParagraphLayoutBox* container, const wxRichTextRange& range,
+                        const wxString& text);
+    /// The container that holds the control's caret; null without a control.
+    static wxRichTextParagraphLayoutBox* GetFocusObject(wxRichTextCtrl* ctrl);
+    /// The object under screenPoint, or for wxDefaultPosition (a menu opened
+    /// from the keyboard) the leaf after the caret; null when there is none.
+    static wxRichTextObject* FindLeafObjectForContextMenuEvent(wxRichTextCtrl* ctrl,
+                                                               const wxPoint& screenPoint);
+
+    // --- properties: style properties and direct formatting -------------------
+
+    /// The kinds of style GetStyleCount and GetStyle index.
+    enum StyleType
+    {
+        StyleTypeParagraph = 0,
+        StyleTypeCharacter = 1,
+        StyleTypeList = 2,
+        StyleTypeBox = 3
+    };
+
+    /// Copies src's properties into dest (replacing namesakes in place),
+    /// skipping null values and empty strings; true.
+    static bool MergeNonEmptyProperties(wxRichTextProperties& dest, const wxRichTextProperties& src);
+    /// Merges the properties of the named style's based-on chain into props,
+    /// the most basic ancestor first. The kind is the class of definition to
+    /// look for; false only for a null kind.
+    static bool MergeStyleProperties(const wxString& styleName, wxClassInfo* kind,
+                                     wxRichTextStyleSheet* sheet, wxRichTextProperties& props);
+    /// The nearest non-empty value of the property along the chain; false,
+    /// value untouched, when no style in the chain has one.
+    static bool MergeStyleProperty(wxVariant& value, const wxString& styleName,
+                                   const wxString& propertyName, wxClassInfo* kind,
+                                   wxRichTextFastStyleSheet* sheet);
+    static bool EqPartial(const wxTextAttr& a, const wxTextAttr& b, bool weakTest);
+    /// Moves the character formatting of the paragraph's automatic style onto
+    /// its text, keeping each run's own formatting on top. False, nothing
+    /// changed, unless the style is automatic over a named base and carries
+    /// character formatting.
+    static bool MoveDirectFormattingFromParagraph(wxRichTextParagraph* para,
+                                                  wxRichTextFastStyleSheet* sheet,
+                                                  wxRichTextBuffer* buffer,
+                                                  wxRichTextParagraphLayoutBox* container,
+                                                  long flagMask);
+    /// 0 / null for a null sheet or an unknown type.
+    static size_t GetStyleCount(wxRichTextStyleSheet* sheet, StyleType type);
+    static wxRichTextStyleDefinition* GetStyle(wxRichTextStyleSheet* sheet, StyleType type, size_t index);
 };
 
 #endif
