@@ -40,15 +40,5 @@ wxString wxRichTextBox::GetPropertiesMenuLabel() const
 
 bool wxRichTextBox::EditProperties(wxWindow* parent, wxRichTextBuffer* buffer)
 {
-    wxRichTextObjectPropertiesDialog dialog(this, wxGetTopLevelParent(parent), wxID_ANY,
-                                            _("Box Properties"), wxDefaultPosition,
-                                            wxSize(400, 300));
-    dialog.SetAttributes(GetAttributes());
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-
-    wxRichTextCtrl* ctrl = buffer ? buffer->GetRichTextCtrl() : nullptr;
-    if (!ctrl || !ctrl->IsEditable())
-        return false;
-    return dialog.ApplyStyle(ctrl, wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_RESET);
+    return wxRichTextObjectPropertiesDialog::EditObject(this, parent, buffer, _("Box Properties"));
 }

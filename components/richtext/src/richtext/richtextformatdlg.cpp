@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
+#include "richtext/richtextbuffer.h"
 #include "richtext/richtextctrl.h"
 
 wxIMPLEMENT_CLASS(wxRichTextFormattingDialog, wxDialog);
@@ -47,4 +48,18 @@ wxRichTextObjectPropertiesDialog::wxRichTextObjectPropertiesDialog(
     : wxRichTextFormattingDialog(parent, id, title, pos, size, style)
 {
     SetObject(obj);
+}
+
+bool wxRichTextObjectPropertiesDialog::EditObject(wxRichTextObject* obj, wxWindow* parent,
+                                                  wxRichTextBuffer* buffer, const wxString& title)
+{
+    wxRichTextObjectPropertiesDialog dialog(obj, wxGetTopLevelParent(parent), wxID_ANY, title);
+    dialog.SetAttributes(obj->GetAttributes());
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+
+    wxRichTextCtrl* ctrl = buffer ? buffer->GetRichTextCtrl() : nullptr;
+    if (!ctrl || !ctrl->IsEditable())
+        return false;
+    return dialog.ApplyStyle(ctrl, wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_RESET);
 }

@@ -7,6 +7,7 @@
 
 #include "richtext/richtextattr.h"
 
+class wxRichTextBuffer;
 class wxRichTextCtrl;
 class wxRichTextObject;
 
@@ -69,4 +70,10 @@ public:
                                      const wxPoint& pos = wxDefaultPosition,
                                      const wxSize& size = wxSize(400, 300),
                                      long style = wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+
+    /** Shows the dialog for obj under the given title and applies the result,
+        with undo, through the control showing buffer; false when cancelled or
+        when no editable control shows the buffer. */
+    static bool EditObject(wxRichTextObject* obj, wxWindow* parent, wxRichTextBuffer* buffer,
+                           const wxString& title);
 };

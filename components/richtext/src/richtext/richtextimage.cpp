@@ -170,17 +170,7 @@ bool wxRichTextImage::Draw(wxDC& dc, wxRichTextDrawingContext& context,
 
 bool wxRichTextImage::EditProperties(wxWindow* parent, wxRichTextBuffer* buffer)
 {
-    wxRichTextObjectPropertiesDialog dialog(this, wxGetTopLevelParent(parent), wxID_ANY,
-                                            _("Picture Properties"), wxDefaultPosition,
-                                            wxSize(400, 300));
-    dialog.SetAttributes(GetAttributes());
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-
-    wxRichTextCtrl* ctrl = buffer ? buffer->GetRichTextCtrl() : nullptr;
-    if (!ctrl || !ctrl->IsEditable())
-        return false;
-    return dialog.ApplyStyle(ctrl, wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_RESET);
+    return wxRichTextObjectPropertiesDialog::EditObject(this, parent, buffer, _("Picture Properties"));
 }
 
 // The layout box's picture paragraph. The paragraph is made as AddParagraph

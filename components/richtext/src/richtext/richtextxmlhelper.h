@@ -8,6 +8,7 @@
 #include <wx/object.h>
 #include <wx/string.h>
 #include <wx/variant.h>
+#include <wx/xml/xml.h>
 
 #include "richtext/richtextattr.h"
 #include "richtext/richtextproperties.h"
@@ -207,6 +208,18 @@ public:
     static bool IsWithinMaxDepth(int level, int deeperLevels = 0)
     {
         return level >= 0 && level + 1 + deeperLevels <= wxRICHTEXT_XML_MAX_DEPTH;
+    }
+
+    /** Whether a child element added under parent in a tree, with
+        deeperLevels levels of content below it, stays within
+        wxRICHTEXT_XML_MAX_DEPTH. */
+    static bool IsChildWithinMaxDepth(const wxXmlNode* parent, int deeperLevels = 0)
+    {
+        int level = -1;
+        for (const wxXmlNode* node = parent; node && node->GetType() != wxXML_DOCUMENT_NODE;
+             node = node->GetParent())
+            level++;
+        return IsWithinMaxDepth(level + 1, deeperLevels);
     }
 
     /** Reads text as the C library's string-to-integer conversion does

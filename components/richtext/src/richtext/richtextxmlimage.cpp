@@ -84,10 +84,7 @@ bool wxRichTextImage::ExportXML(wxXmlNode* parent, wxRichTextXMLHandler* handler
     if (!parent || !handler)
         return false;
 
-    int level = -1;
-    for (wxXmlNode* node = parent; node && node->GetType() != wxXML_DOCUMENT_NODE; node = node->GetParent())
-        level++;
-    if (!wxRichTextXMLHelper::IsWithinMaxDepth(level + 1, GetProperties().GetCount() > 0 ? 2 : 1))
+    if (!wxRichTextXMLHelper::IsChildWithinMaxDepth(parent, GetProperties().GetCount() > 0 ? 2 : 1))
         return false;
 
     wxRichTextXMLHelper& helper = handler->GetHelper();

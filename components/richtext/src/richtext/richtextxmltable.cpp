@@ -105,10 +105,7 @@ bool wxRichTextTable::ExportXML(wxXmlNode* parent, wxRichTextXMLHandler* handler
     if (!parent || !handler)
         return false;
 
-    int level = -1;
-    for (wxXmlNode* node = parent; node && node->GetType() != wxXML_DOCUMENT_NODE; node = node->GetParent())
-        level++;
-    if (!wxRichTextXMLHelper::IsWithinMaxDepth(level + 1, GetProperties().GetCount() > 0 ? 2 : 0))
+    if (!wxRichTextXMLHelper::IsChildWithinMaxDepth(parent, GetProperties().GetCount() > 0 ? 2 : 0))
         return false;
 
     wxRichTextXMLHelper& helper = handler->GetHelper();

@@ -179,10 +179,7 @@ bool wxRichTextPlainText::ExportXML(wxXmlNode* parent, wxRichTextXMLHandler* han
     if (!parent || !handler)
         return false;
 
-    int level = -1;
-    for (wxXmlNode* node = parent; node && node->GetType() != wxXML_DOCUMENT_NODE; node = node->GetParent())
-        level++;
-    if (!wxRichTextXMLHelper::IsWithinMaxDepth(level + 1, GetProperties().GetCount() > 0 ? 2 : 0))
+    if (!wxRichTextXMLHelper::IsChildWithinMaxDepth(parent, GetProperties().GetCount() > 0 ? 2 : 0))
         return false;
 
     wxRichTextXMLHelper& helper = handler->GetHelper();
