@@ -54,6 +54,7 @@ class wxXmlNode;
 class wxPoint;
 class wxRichTextObjectAddress;
 class wxRichTextImageBlock;
+class wxGeneralPurposeStringHashMap;
 
 // Writes buffer in the rich-text XML format into xml (decoded as UTF-8).
 // False when the XML handler is missing or fails.
@@ -62,6 +63,10 @@ bool wxRichTextSaveBufferToXMLString(const wxRichTextBuffer& buffer, wxString& x
 // A plain wxTextAttr copy of the text attributes of `attr`; the font table is
 // not consulted.
 wxTextAttr wxMakeTextAttrEx(const wxRichTextAttr& attr, wxRichTextFontTable* fontTable);
+
+// `a` equals `b` restricted to the attribute flags in `flags`; what `b` does
+// not specify is not compared.
+bool wxTextAttrEqPartial(const wxRichTextAttr& a, const wxRichTextAttr& b, long flags);
 
 // The style kinds that FindStyle looks in; any other value means every kind.
 enum wxRichTextStyleType
@@ -861,6 +866,14 @@ public:
     /// from the keyboard) the leaf after the caret; null when there is none.
     static wxRichTextObject* FindLeafObjectForContextMenuEvent(wxRichTextCtrl* ctrl,
                                                                const wxPoint& screenPoint);
+    /// True when the whole line of position - 1 is in view; otherwise scrolls
+    /// it into view as for the Down key and returns whether that scrolled.
+    static bool ShowPosition(wxRichTextCtrl* ctrl, long position);
+    /// The visible line holding position - 1 lies wholly inside the view,
+    /// margins excluded; false when there is no such line.
+    static bool IsWholeLineVisible(wxRichTextCtrl* ctrl, long position);
+    /// Lays out, refreshes and paints the control now; nothing for null.
+    static void UpdateView(wxRichTextCtrl* ctrl);
 
     // --- properties: style properties and direct formatting -------------------
 
@@ -899,6 +912,78 @@ public:
     /// 0 / null for a null sheet or an unknown type.
     static size_t GetStyleCount(wxRichTextStyleSheet* sheet, StyleType type);
     static wxRichTextStyleDefinition* GetStyle(wxRichTextStyleSheet* sheet, StyleType type, size_t index);
+
+    // --- selection: selecting objects, deleting, sheet comparison, replacing -------
+
+    /// Puts the focus, caret and selection on an inserted table, text box or
+    /// other object of `container`; true.
+    static bool SetSpecialSelection(wxRichTextCtrl* ctrl, wxRichTextParagraphLayoutBox* container,
+                                    wxRichTextObject* object);
+    /// Selects every cell of the table; true.
+    static bool SetSelection(wxRichTextCtrl* ctrl, wxRichTextTable* table);
+    /// Sets the control's selection and refreshes what changed; true.
+    static bool SetSelection(wxRichTextCtrl* ctrl, const wxRichTextSelection& selection);
+    /// Deletes the object, and its parent too when that is left empty and has
+    /// siblings; false when the object has no composite parent.
+    static bool DeleteObjectAndEmptyParent(wxRichTextObject* object);
+    /// Whether every run overlapping range has the same attributes; attr gets
+    /// them (empty when no run overlaps).
+    static bool IsCharacterStyleForRangeConsistent(wxRichTextParagraphLayoutBox* box,
+                                                   const wxRichTextRange& range, wxRichTextAttr& attr);
+    /// Names, descriptions, properties and every definition, kind by kind.
+    static bool StyleSheetEq(const wxRichTextStyleSheet* a, const wxRichTextStyleSheet* b);
+    /// Any style name that has accented letters.
+    static bool StyleSheetHasAccentedStyles(wxRichTextStyleSheet* sheet);
+    /// Replaces the control's whole content by buffer's as one undo step; true.
+    static bool UndoableReplaceContentWithBuffer(wxRichTextCtrl* ctrl, wxRichTextBuffer& buffer,
+                                                 const wxString& actionName);
+
+    // --- bookmarks: bookmarks, links and buffer fix-ups --------------------------
+
+    /// The paragraph's "Id", else its first child's bookmark (isReference set
+    /// when that child is a reference object); empty when none.
+    static wxString FindBookmark(wxRichTextParagraph* para, bool& isReference);
+    /// The paragraph's "Id" first, then each child's bookmark, in order.
+    static wxArrayString FindBookmarks(wxRichTextParagraph* para);
+    /// The first bookmark of the first paragraph that has one, nested ones included.
+    static wxString FindFirstBookmark(wxRichTextBuffer& buffer);
+    static bool HasBookmark(wxRichTextParagraph* para, const wxString& name);
+    /// The bookmark part of a bookmark object's "URL"; empty otherwise.
+    static wxString GetBookmarkForBookmarkObject(wxRichTextObject* obj);
+    /// Inserts a bookmark object at the start of the buffer's first text
+    /// (the first shown, non-empty cell when it starts with a table).
+    static bool InsertUniqueBookmark(wxRichTextBuffer& buffer, const wxString& name);
+    /// Gives an inserted fragment the link the caret is in; true when a run changed.
+    static bool ApplyURLToInsertedBuffer(wxRichTextCtrl* ctrl, wxRichTextParagraphLayoutBox* inserted);
+    /// Inserts text at the caret with undo as if typed inside the caret's link.
+    static void WriteTextApplyingURL(wxRichTextCtrl* ctrl, const wxString& text);
+    /// Renames the file part of links after HTML files got new names; the
+    /// number of links changed.
+    static int FixBufferForChangedHTMLFiles(wxRichTextBuffer& buffer,
+                                            wxGeneralPurposeStringHashMap& fileMap);
+    /// Gives "#name" links the spelling of a bookmark that matches them
+    /// ignoring case; the number of links changed.
+    static int FixCaseInsensitiveLinks(wxRichTextBuffer& buffer);
+    static void FixCaseInsensitiveLinksGetBookmarks(wxRichTextBuffer& buffer, wxArrayString& bookmarks);
+    static int FixCaseInsensitiveLinksHelper(wxRichTextBuffer& buffer, const wxArrayString& bookmarks);
+    /// The two tag fields lie in different paragraphs; false for a null tag.
+    static bool TagsEncloseMultipleParagraphs(wxRichTextField* startTag, wxRichTextField* endTag);
+    /// Replaces every named field by the text "(name)"; true.
+    static bool MakeTextFriendly(wxRichTextBuffer& buffer);
+
+    // --- clipboard: pasting the clipboard into a buffer --------------------------
+
+    /// Clipboard kinds: text-like formats and images.
+    enum { PasteKindText = 1, PasteKindImages = 2 };
+
+    /// Something of these kinds is on the clipboard and the clipboard is free.
+    static bool CanPasteFromClipboard(int kinds);
+    /// Fills buffer (and styleSheet, when the clipboard carries one) from the
+    /// clipboard's best format; whether buffer has content afterwards.
+    static bool PasteFromClipboard(wxRichTextBuffer& buffer, wxRichTextStyleSheet& styleSheet, int kinds);
+    /// Text pasted inside a paragraph takes that paragraph's style name.
+    static bool CheckAndSetFirstParagraphStyleToCurrentParagraphStyle(wxRichTextBuffer& pasted,
+                                                                     wxRichTextCtrl* ctrl, int position);
 };
 
 #endif
