@@ -123,4 +123,54 @@ TEST(RichTextURLParserTest, ContainerURLs)
     EXPECT_EQ("b", fromObject.GetBookmark());
 }
 
+TEST(RichTextSpecialObjectTest, ActualURLIsStoredWhereItWasFound)
+{
+    // The "URL" property wins, even when empty.
+    wxRichTextField withProperty;
+    withProperty.GetProperties().SetProperty(wxS("object-name"), wxS("link"));
+    withProperty.GetProperties().SetProperty(wxS("URL"), wxString());
+    withProperty.GetAttributes().SetURL(wxS("#old"));
+    ASSERT_TRUE(wxRichTextSpecialObject::SetActualURL(&withProperty, wxS("#new")));
+    EXPECT_EQ("#new", withProperty.GetProperties().GetPropertyString(wxS("URL")));
+    EXPECT_EQ("#old", withProperty.GetAttributes().GetURL());
+
+    // An object URL keeps its other entries.
+    wxRichTextField older;
+    older.GetAttributes().SetURL(wxS("object:type='link';URL='#old';Title='it\\'s'"));
+    ASSERT_TRUE(wxRichTextSpecialObject::SetActualURL(&older, wxS("#new")));
+    wxRichTextSpecialObject parsed(older.GetAttributes().GetURL());
+    EXPECT_EQ("link", parsed.GetName());
+    EXPECT_EQ("#new", parsed.GetProperty(wxS("URL")));
+    EXPECT_EQ("it's", parsed.GetProperty(wxS("Title")));
+
+    // A plain link is replaced; an empty one drops the URL altogether.
+    wxRichTextPlainText run(wxS("x"));
+    run.GetAttributes().SetURL(wxS("#old"));
+    ASSERT_TRUE(wxRichTextSpecialObject::SetActualURL(&run, wxS("#new")));
+    EXPECT_EQ("#new", wxRichTextSpecialObject::GetActualURL(&run));
+    wxRichTextSpecialObject::SetActualURL(&run, wxString());
+    EXPECT_FALSE(run.GetAttributes().HasURL());
+    EXPECT_FALSE(wxRichTextSpecialObject::SetActualURL(nullptr, wxS("#x")));
+    EXPECT_EQ("#x", wxRichTextSpecialObject::SetActualURL(wxS("http://a"), wxS("#x")));
+}
+
+TEST(RichTextSpecialObjectTest, BookmarkIsTheIdElseTheBookmarkPartOfTheActualURL)
+{
+    wxRichTextField field;
+    field.GetProperties().SetProperty(wxS("object-name"), wxS("bookmark"));
+    field.GetProperties().SetProperty(wxS("URL"), wxS("bookmark:intro"));
+    EXPECT_EQ("intro", wxRichTextSpecialObject::GetBookmark(&field));
+    field.GetProperties().SetProperty(wxS("Id"), wxString());
+    EXPECT_EQ("intro", wxRichTextSpecialObject::GetBookmark(&field));
+    field.GetProperties().SetProperty(wxS("Id"), wxS("own"));
+    EXPECT_EQ("own", wxRichTextSpecialObject::GetBookmark(&field));
+
+    wxRichTextPlainText run(wxS("x"));
+    run.GetAttributes().SetURL(wxS("object:type='link';URL='page.xhtml;bookmark:b'"));
+    EXPECT_EQ("b", wxRichTextSpecialObject::GetBookmark(&run));
+    run.GetAttributes().SetURL(wxS("#intro"));
+    EXPECT_EQ("", wxRichTextSpecialObject::GetBookmark(&run));
+    EXPECT_EQ("", wxRichTextSpecialObject::GetBookmark(nullptr));
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 #include "richtext/richtextdrawingcontext.h"
 #include "richtext/richtextparagraph.h"
 
+#include "../richtext/richtextscrolltestsupport.h"
+
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 
@@ -69,6 +71,76 @@ TEST_F(RichTextEditorOpsTest, MouseMenuHitTestsTheLaidOutBuffer)
     const wxPoint inSecond(second.x + 3, second.y + second.height / 2);
     EXPECT_EQ(RichTextUtilities::FindLeafObjectForContextMenuEvent(m_ctrl, m_ctrl->ClientToScreen(inFirst)), Run(0));
     EXPECT_EQ(RichTextUtilities::FindLeafObjectForContextMenuEvent(m_ctrl, m_ctrl->ClientToScreen(inSecond)), Run(1));
+}
+
+/// The editor operations on a control whose document is taller than it.
+class RichTextViewOpsTest : public rbtest::ScrollingControlTest
+{
+};
+
+TEST_F(RichTextViewOpsTest, ShowPositionScrollsOnlyForALineNotWhollyInView)
+{
+    EXPECT_TRUE(RichTextUtilities::ShowPosition(m_ctrl, ParagraphStart(2)));
+    EXPECT_EQ(ViewStartY(), 0);
+
+    const long below = ParagraphStart(40);
+    ASSERT_FALSE(RichTextUtilities::IsWholeLineVisible(m_ctrl, below));
+    EXPECT_TRUE(RichTextUtilities::ShowPosition(m_ctrl, below));
+    EXPECT_GT(ViewStartY(), 0);
+    EXPECT_TRUE(RichTextUtilities::IsWholeLineVisible(m_ctrl, below));
+
+    // Asked again, the line is in view and nothing moves.
+    const int start = ViewStartY();
+    EXPECT_TRUE(RichTextUtilities::ShowPosition(m_ctrl, below));
+    EXPECT_EQ(ViewStartY(), start);
+
+    EXPECT_FALSE(RichTextUtilities::ShowPosition(nullptr, 0));
+}
+
+TEST_F(RichTextViewOpsTest, WholeLineVisibilityStopsAtTheMargins)
+{
+    m_ctrl->SetLineHeight(1);
+    m_ctrl->SetupScrollbars();
+    // Laid-out lines already start below the top margin: the first line
+    // shows at the very top of the view, whole.
+    ASSERT_EQ(LineRect(0).y, TopMargin());
+    EXPECT_TRUE(RichTextUtilities::IsWholeLineVisible(m_ctrl, 0));
+
+    const wxRect line = LineRect(20);
+    const int atTop = line.y - TopMargin();
+    const int atBottom = line.GetBottom() - ClientHeight() + BottomMargin();
+    const struct
+    {
+        int viewStart;
+        bool visible;
+    } cases[] = {
+        {atTop, true}, {atTop + 1, false}, {atBottom, true}, {atBottom - 1, false}};
+    for (const auto& c : cases)
+    {
+        ScrollToY(c.viewStart);
+        EXPECT_EQ(RichTextUtilities::IsWholeLineVisible(m_ctrl, ParagraphStart(20)), c.visible)
+            << "view start " << c.viewStart;
+    }
+
+    EXPECT_FALSE(RichTextUtilities::IsWholeLineVisible(nullptr, 0));
+    // A control that was never laid out has no line to show.
+    auto* unlaid = new wxRichTextCtrl(m_frame);
+    EXPECT_FALSE(RichTextUtilities::IsWholeLineVisible(unlaid, 0));
+}
+
+TEST_F(RichTextViewOpsTest, UpdateViewCompletesADelayedLayoutAtOnce)
+{
+    RichTextUtilities::UpdateView(nullptr);
+
+    m_ctrl->SetDelayedLayoutThreshold(1);
+    wxSizeEvent resize(m_ctrl->GetSize(), m_ctrl->GetId());
+    resize.SetEventObject(m_ctrl);
+    m_ctrl->GetEventHandler()->ProcessEvent(resize);
+    ASSERT_TRUE(m_ctrl->GetFullLayoutRequired());
+
+    RichTextUtilities::UpdateView(m_ctrl);
+    EXPECT_FALSE(m_ctrl->GetFullLayoutRequired());
+    EXPECT_FALSE(m_ctrl->GetBuffer().IsDirty());
 }
 
 } // namespace

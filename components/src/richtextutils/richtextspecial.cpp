@@ -240,6 +240,43 @@ wxString wxRichTextSpecialObject::GetActualURL(wxRichTextObject* obj)
     return GetActualURL(AttributeURL(obj));
 }
 
+wxString wxRichTextSpecialObject::SetActualURL(const wxString& url, const wxString& actual)
+{
+    if (!IsSpecialObject(url))
+        return actual;
+    wxRichTextSpecialObject special(url);
+    special.SetProperty(wxS("URL"), actual);
+    return special.CreateURL();
+}
+
+bool wxRichTextSpecialObject::SetActualURL(wxRichTextObject* obj, const wxString& actual)
+{
+    if (!obj)
+        return false;
+    wxRichTextProperties& props = obj->GetProperties();
+    if (props.HasProperty(wxS("URL")))
+        props.SetProperty(wxS("URL"), actual);
+    else
+    {
+        wxRichTextAttr& attr = obj->GetAttributes();
+        const wxString url = SetActualURL(AttributeURL(obj), actual);
+        attr.SetURL(url);
+        if (url.empty())
+            attr.SetFlags(attr.GetFlags() & ~wxTEXT_ATTR_URL);
+    }
+    return true;
+}
+
+wxString wxRichTextSpecialObject::GetBookmark(wxRichTextObject* obj)
+{
+    if (!obj)
+        return wxString();
+    const wxString id = obj->GetProperties().GetPropertyString(wxS("Id"));
+    if (!id.empty())
+        return id;
+    return wxRichTextURLParser(GetActualURL(obj)).GetBookmark();
+}
+
 // ---- Templates -------------------------------------------------------------
 
 void wxRichTextSpecialObjectTemplates::AddObjectTemplate(wxRichTextSpecialObjectTemplate* t)

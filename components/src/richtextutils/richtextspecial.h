@@ -68,6 +68,16 @@ public:
     // The object's "URL" property when present, else the actual URL of its
     // attribute URL; empty when there is none.
     static wxString GetActualURL(wxRichTextObject* obj);
+    // An object URL with its "URL" entry replaced by `actual`; any other
+    // text gives `actual`.
+    static wxString SetActualURL(const wxString& url, const wxString& actual);
+    // Stores `actual` where GetActualURL found it: the "URL" property when
+    // the object has one, else the "URL" entry of its object URL, else its
+    // attribute URL. False only for a null object.
+    static bool SetActualURL(wxRichTextObject* obj, const wxString& actual);
+    // The object's "Id" property when not empty, else the bookmark part of
+    // its actual URL; empty when neither.
+    static wxString GetBookmark(wxRichTextObject* obj);
 
 private:
     bool m_valid = true;

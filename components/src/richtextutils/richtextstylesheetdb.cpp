@@ -107,35 +107,6 @@ bool LoadShortcuts(wxStyleShortcutArray& shortcuts, wxInputStream& stream, wxDat
     return true;
 }
 
-// Sheet equality: names, descriptions, properties, and the styles of each
-// kind index by index, equal with equal descriptions. (The engine's own
-// sheet comparison never reports two sheets equal.)
-template <typename Def>
-bool SameDefinitions(size_t count, Def* (wxRichTextStyleSheet::*get)(size_t) const, const wxRichTextStyleSheet& a,
-                     const wxRichTextStyleSheet& b)
-{
-    for (size_t i = 0; i < count; ++i)
-    {
-        const Def* da = (a.*get)(i);
-        const Def* db = (b.*get)(i);
-        if (!da || !db || !da->Eq(*db) || da->GetDescription() != db->GetDescription())
-            return false;
-    }
-    return true;
-}
-
-bool SameSheet(const wxRichTextStyleSheet& a, const wxRichTextStyleSheet& b)
-{
-    return a.GetName() == b.GetName() && a.GetDescription() == b.GetDescription() &&
-           a.GetProperties() == b.GetProperties() && a.GetParagraphStyleCount() == b.GetParagraphStyleCount() &&
-           a.GetCharacterStyleCount() == b.GetCharacterStyleCount() &&
-           a.GetListStyleCount() == b.GetListStyleCount() && a.GetBoxStyleCount() == b.GetBoxStyleCount() &&
-           SameDefinitions(a.GetParagraphStyleCount(), &wxRichTextStyleSheet::GetParagraphStyle, a, b) &&
-           SameDefinitions(a.GetCharacterStyleCount(), &wxRichTextStyleSheet::GetCharacterStyle, a, b) &&
-           SameDefinitions(a.GetListStyleCount(), &wxRichTextStyleSheet::GetListStyle, a, b) &&
-           SameDefinitions(a.GetBoxStyleCount(), &wxRichTextStyleSheet::GetBoxStyle, a, b);
-}
-
 bool HasShortcut(const wxStyleShortcutArray& shortcuts, const wxString& category, const wxString& name)
 {
     return std::any_of(shortcuts.begin(), shortcuts.end(), [&](const wxStyleShortcut& s) {
@@ -155,7 +126,7 @@ bool wxStyleSheetDatabase::operator==(const wxStyleSheetDatabase& db) const
     if (m_styleSheets.size() != db.m_styleSheets.size())
         return false;
     for (size_t i = 0; i < m_styleSheets.size(); ++i)
-        if (!SameSheet(*m_styleSheets[i], *db.m_styleSheets[i]))
+        if (!RichTextUtilities::StyleSheetEq(m_styleSheets[i], db.m_styleSheets[i]))
             return false;
     return true;
 }

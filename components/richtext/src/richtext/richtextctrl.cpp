@@ -11,11 +11,13 @@ wxIMPLEMENT_DYNAMIC_CLASS(wxRichTextCtrl, wxControl);
 
 wxBEGIN_EVENT_TABLE(wxRichTextCtrl, wxControl)
     EVT_ERASE_BACKGROUND(wxRichTextCtrl::OnEraseBackground)
+    EVT_SIZE(wxRichTextCtrl::OnSize)
+    EVT_IDLE(wxRichTextCtrl::OnIdle)
 wxEND_EVENT_TABLE()
 
 wxArrayString wxRichTextCtrl::sm_availableFontNames;
 
-wxRichTextCtrl::wxRichTextCtrl()
+wxRichTextCtrl::wxRichTextCtrl() : wxScrollHelper(this)
 {
     Init();
 }
@@ -23,6 +25,7 @@ wxRichTextCtrl::wxRichTextCtrl()
 wxRichTextCtrl::wxRichTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value,
                                const wxPoint& pos, const wxSize& size, long style,
                                const wxValidator& validator, const wxString& name)
+    : wxScrollHelper(this)
 {
     Init();
     Create(parent, id, value, pos, size, style, validator, name);
@@ -45,10 +48,19 @@ void wxRichTextCtrl::Init()
     m_selectionAnchorObject = nullptr;
     m_editable = true;
     m_useVirtualAttributes = false;
+    m_verticalScrollbarEnabled = true;
     m_caretAtLineStart = false;
+    m_fullLayoutRequired = false;
+    m_fullLayoutTime = 0;
+    m_fullLayoutSavedPosition = 0;
+    m_delayedLayoutThreshold = 20000;
     m_focusObject = &m_buffer;
     m_scale = 1.0;
+    m_lastWindowSize = wxSize(0, 0);
+    m_setupScrollbarsCount = 0;
+    m_setupScrollbarsCountInOnSize = 0;
     m_enableImages = true;
+    m_lineHeight = 5;
     m_enableDelayedImageLoading = false;
 }
 
@@ -65,6 +77,9 @@ bool wxRichTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& val
 
     if (!wxControl::Create(parent, id, pos, size, style, validator, name))
         return false;
+
+    // Every scroll repaints rather than blitting, which keeps the margins in place.
+    EnableScrolling(false, false);
 
     if (!GetFont().IsOk())
         SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
@@ -195,11 +210,6 @@ void wxRichTextCtrl::PositionCaret(wxRichTextParagraphLayoutBox* WXUNUSED(contai
     // There is no on-screen caret to place until the control paints content.
 }
 
-void wxRichTextCtrl::ShowPosition(long WXUNUSED(pos))
-{
-    // Nothing scrolls until the control lays out content.
-}
-
 void wxRichTextCtrl::SetInsertionPoint(long pos)
 {
     SelectNone();
@@ -222,11 +232,6 @@ long wxRichTextCtrl::XYToPosition(long x, long y) const
 bool wxRichTextCtrl::PositionToXY(long pos, long* x, long* y) const
 {
     return GetFocusObject()->PositionToXY(pos, x, y);
-}
-
-bool wxRichTextCtrl::LayoutContent(bool WXUNUSED(onlyVisibleRect))
-{
-    return true;
 }
 
 // Selection.
@@ -310,7 +315,8 @@ bool wxRichTextCtrl::RefreshForSelectionChange(const wxRichTextSelection& oldSel
     if (oldRange == wxRICHTEXT_ALL && newRange == wxRICHTEXT_ALL)
         return false;
 
-    // Without laid-out lines the band of changed lines is unknown.
+    // The control does not paint yet, so there is no band of changed lines
+    // to narrow the refresh to: the whole window is refreshed.
     if (!IsFrozen())
         Refresh(false);
 

@@ -3,6 +3,8 @@
 
 #include <wx/arrstr.h>
 #include <wx/control.h>
+#include <wx/longlong.h>
+#include <wx/scrolwin.h>
 #include <wx/textctrl.h>
 
 #include "richtext/richtextbuffer.h"
@@ -16,6 +18,9 @@
 
 // Extra window style: draw without the faint outlines of boxes and cells.
 #define wxRICHTEXT_EX_NO_GUIDELINES 0x00000100
+
+class wxRichTextDrawingContext;
+class wxRichTextLine;
 
 /// Selection states: ranges inside the focus object, or cells of one table.
 enum wxRichTextCtrlSelectionState
@@ -35,8 +40,13 @@ enum wxRichTextCtrlSelectionState
     caret (-1 before the first character); the insertion point is the caret
     position + 1. Public ranges (GetSelectionRange, SetSelectionRange) end one
     past the last position; the selection itself keeps the inclusive form.
+
+    The control scrolls itself, vertically only, in units of the line height.
+    Three coordinate spaces meet here: window (physical) pixels; logical
+    pixels, the window's plus the scroll offset; and buffer units, logical
+    pixels divided by the display scale, in which the buffer lays out.
 */
-class wxRichTextCtrl : public wxControl
+class wxRichTextCtrl : public wxControl, public wxScrollHelper
 {
     wxDECLARE_DYNAMIC_CLASS(wxRichTextCtrl);
     wxDECLARE_EVENT_TABLE();
@@ -112,9 +122,6 @@ public:
 
     /// Places the on-screen caret for the container (the focus object when null).
     virtual void PositionCaret(wxRichTextParagraphLayoutBox* container = nullptr);
-
-    /// Scrolls so that the position is visible.
-    virtual void ShowPosition(long pos);
 
     virtual void SetInsertionPoint(long pos);
     virtual void SetInsertionPointEnd() { SetInsertionPoint(GetLastPosition()); }
@@ -209,20 +216,79 @@ public:
 
     // Layout and display.
 
-    /** Lays the content out. The control does not lay out or paint content
-        yet, so this only reports success. */
+    /** Lays the buffer out when it is dirty (always, with onlyVisibleRect,
+        then only the part in view) across the client width, and sets up the
+        scroll bars after a full layout. Always true. */
     virtual bool LayoutContent(bool onlyVisibleRect = false);
+
+    /// Lays out the buffer; derived controls add their own steps.
+    virtual bool DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc,
+                                wxRichTextDrawingContext& context, const wxRect& rect,
+                                const wxRect& parentRect, int flags);
 
     /// Lets the control prepare content about to be inserted; nothing here.
     virtual void PrepareContent(wxRichTextParagraphLayoutBox& WXUNUSED(container)) {}
 
-    /// Top-left of the visible area, in pixels.
-    wxPoint GetFirstVisiblePoint() const { return wxPoint(0, 0); }
+    /** A long buffer is laid out only in its visible part when the window is
+        resized; the rest follows at idle time. This completes that layout
+        now, if one is pending, and repaints. */
+    void ForceDelayedLayout();
+    bool GetFullLayoutRequired() const { return m_fullLayoutRequired; }
+    /// The buffer length above which a resize defers the full layout.
+    long GetDelayedLayoutThreshold() const { return m_delayedLayoutThreshold; }
+    void SetDelayedLayoutThreshold(long threshold) { m_delayedLayoutThreshold = threshold; }
 
-    /// Buffer coordinates to window coordinates (the scroll offset removed).
-    wxPoint GetPhysicalPoint(const wxPoint& ptLogical) const { return ptLogical; }
-    /// Window coordinates to buffer coordinates.
-    wxPoint GetLogicalPoint(const wxPoint& ptPhysical) const { return ptPhysical; }
+    /** Sizes the vertical scroll bar to the laid-out content, keeping the
+        view start unless atTop. fromOnPaint guards against a scroll bar
+        toggling on and off while the window is painted. */
+    virtual void SetupScrollbars(bool atTop = false, bool fromOnPaint = false);
+    virtual void EnableVerticalScrollbar(bool enable);
+    virtual bool GetVerticalScrollbarEnabled() const { return m_verticalScrollbarEnabled; }
+
+    /// Pixels per vertical scroll unit; at least 1. The next scroll-bar set-up uses it.
+    int GetLineHeight() const { return m_lineHeight; }
+    void SetLineHeight(int height) { m_lineHeight = wxMax(1, height); }
+
+    /** The focus object's line on which a caret at caretPosition shows; null
+        when there is none. At a wrap the caret belongs to the end of the
+        earlier line unless it was put at the start of the later one. */
+    wxRichTextLine* GetVisibleLineForCaretPosition(long caretPosition) const;
+
+    /** Scrolls so that the line of the caret position is in view, the
+        direction of the move (keyCode) deciding whether the line meets the
+        bottom or the top of the view. True when the view scrolled. */
+    virtual bool ScrollIntoView(long position, int keyCode);
+
+    /// The whole line holding character position pos lies inside the margins of the view.
+    bool IsPositionVisible(long pos) const;
+
+    /// Scrolls, when needed, so that the line holding character position pos is wholly in view.
+    virtual void ShowPosition(long pos);
+
+    /// The start of the focus object's line at the top of the view; 0 without lines.
+    long GetFirstVisiblePosition() const;
+
+    /// Top-left of the visible area, in logical pixels.
+    wxPoint GetFirstVisiblePoint() const;
+
+    /// Logical coordinates to window coordinates (the scroll offset removed).
+    wxPoint GetPhysicalPoint(const wxPoint& ptLogical) const
+    {
+        return CalcScrolledPosition(ptLogical);
+    }
+    /// Window coordinates to logical coordinates (the scroll offset added).
+    wxPoint GetLogicalPoint(const wxPoint& ptPhysical) const
+    {
+        return CalcUnscrolledPosition(ptPhysical);
+    }
+
+    // Window operations handed to the scrolling support.
+
+    void PrepareDC(wxDC& dc) override { DoPrepareDC(dc); }
+    bool Layout() override { return ScrollLayout(); }
+    bool CanScroll(int orient) const override { return IsScrollbarShown(orient); }
+    void DoSetVirtualSize(int x, int y) override { ScrollDoSetVirtualSize(x, y); }
+    wxSize GetBestVirtualSize() const override { return ScrollGetBestVirtualSize(); }
 
     double GetScale() const { return m_scale; }
     void SetScale(double scale) { m_scale = scale; }
@@ -254,16 +320,24 @@ public:
     static const wxArrayString& GetAvailableFontNames();
     static void ClearAvailableFontNames();
 
-protected:
     /** Repaints after a selection change and sends
         wxEVT_RICHTEXT_SELECTION_CHANGED; false (no event) when neither
         selection had a range. */
     bool RefreshForSelectionChange(const wxRichTextSelection& oldSelection,
                                    const wxRichTextSelection& newSelection);
 
+protected:
     wxSize DoGetBestSize() const override { return wxSize(10, 10); }
 
     void OnEraseBackground(wxEraseEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnIdle(wxIdleEvent& event);
+
+    /// A frozen window skips scroll-bar set-ups; they are made up here.
+    void DoThaw() override;
+
+    /// The deferred part of a delayed layout: the whole buffer, then the saved position.
+    void CompleteDelayedLayout();
 
     wxRichTextBuffer m_buffer;
     long m_caretPosition;
@@ -274,10 +348,19 @@ protected:
     wxRichTextObject* m_selectionAnchorObject;
     bool m_editable;
     bool m_useVirtualAttributes;
+    bool m_verticalScrollbarEnabled;
     bool m_caretAtLineStart;
+    bool m_fullLayoutRequired;
+    wxLongLong m_fullLayoutTime;
+    long m_fullLayoutSavedPosition;
+    long m_delayedLayoutThreshold;
     wxRichTextParagraphLayoutBox* m_focusObject;
     double m_scale;
+    wxSize m_lastWindowSize;
+    int m_setupScrollbarsCount;
+    int m_setupScrollbarsCountInOnSize;
     bool m_enableImages;
+    int m_lineHeight;
     bool m_enableDelayedImageLoading;
 
     static wxArrayString sm_availableFontNames;
