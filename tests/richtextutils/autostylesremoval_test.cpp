@@ -12,6 +12,7 @@
 #include "richtext/richtextstyles.h"
 
 #include "richtextstyledparagraphtestsupport.h"
+#include "teststrings.h"
 #include "richtexttexttestsupport.h"
 
 #include <initializer_list>
@@ -23,14 +24,7 @@ using rtustyle::AddParagraph;
 using rtustyle::CharNamed;
 using rtustyle::Define;
 using rtustyle::ParaNamed;
-
-wxArrayString Names(std::initializer_list<const char*> names)
-{
-    wxArrayString result;
-    for (const char* name : names)
-        result.Add(wxString::FromUTF8(name));
-    return result;
-}
+using kovel::test::ToArray;
 
 wxArrayString ParagraphStyleNames(const wxRichTextStyleSheet& sheet)
 {
@@ -111,8 +105,8 @@ TEST_F(RemoveUnusedStylesTest, KeepsWhatAnyBufferOrFootnoteUsesWithBaseChains)
 
     // Unused styles go whether automatic or named; "Normal" stays as the
     // base of a used style. List and box styles are never touched.
-    EXPECT_EQ(ParagraphStyleNames(m_sheet), Names({"Normal", "Quote", "Footnote Text", "Normal + Bold"}));
-    EXPECT_EQ(CharacterStyleNames(m_sheet), Names({"Strong", "Current + Bold"}));
+    EXPECT_EQ(ParagraphStyleNames(m_sheet), ToArray({"Normal", "Quote", "Footnote Text", "Normal + Bold"}));
+    EXPECT_EQ(CharacterStyleNames(m_sheet), ToArray({"Strong", "Current + Bold"}));
     EXPECT_NE(m_sheet.FindListStyle(wxS("Bullets"), false), nullptr);
     EXPECT_NE(m_sheet.FindBoxStyle(wxS("Frame"), false), nullptr);
 }
@@ -135,8 +129,8 @@ TEST_F(RemoveUnusedStylesTest, SingleBufferFormAndNullInputsChangeNothing)
     EXPECT_EQ(m_sheet.GetCharacterStyleCount(), 4u);
 
     EXPECT_TRUE(wxAutomaticStylesHelper::RemoveUnusedStyles(&buffer, &m_sheet));
-    EXPECT_EQ(ParagraphStyleNames(m_sheet), Names({"Normal", "Normal + Italic"}));
-    EXPECT_EQ(CharacterStyleNames(m_sheet), Names({"Current + Italic"}));
+    EXPECT_EQ(ParagraphStyleNames(m_sheet), ToArray({"Normal", "Normal + Italic"}));
+    EXPECT_EQ(CharacterStyleNames(m_sheet), ToArray({"Current + Italic"}));
 }
 
 TEST(RemoveUnusedStylesHelperTest, CountsUsesAlongBaseChainsAndStopsAtLoops)
@@ -160,11 +154,11 @@ TEST(RemoveUnusedStylesHelperTest, CountsUsesAlongBaseChainsAndStopsAtLoops)
     wxArrayInt paragraphCounts, characterCounts;
     wxAutomaticStylesHelper::RemoveUnusedStylesHelper(&buffer, fast, paragraphNames, paragraphCounts,
                                                       characterNames, characterCounts);
-    EXPECT_EQ(paragraphNames, Names({"Normal + Bold", "Normal"}));
+    EXPECT_EQ(paragraphNames, ToArray({"Normal + Bold", "Normal"}));
     ASSERT_EQ(paragraphCounts.GetCount(), 2u);
     EXPECT_EQ(paragraphCounts[0], 2);
     EXPECT_EQ(paragraphCounts[1], 2);
-    EXPECT_EQ(characterNames, Names({"A", "B", "Missing"}));
+    EXPECT_EQ(characterNames, ToArray({"A", "B", "Missing"}));
     ASSERT_EQ(characterCounts.GetCount(), 3u);
     EXPECT_EQ(characterCounts[0], 1);
     EXPECT_EQ(characterCounts[1], 1);
@@ -175,7 +169,7 @@ TEST(RemoveUnusedStylesHelperTest, CountsUsesAlongBaseChainsAndStopsAtLoops)
     EXPECT_EQ(characterNames.GetCount(), 3u);
 
     EXPECT_TRUE(wxAutomaticStylesHelper::RemoveUnusedStyles(&buffer, &sheet));
-    EXPECT_EQ(CharacterStyleNames(sheet), Names({"A", "B"}));
+    EXPECT_EQ(CharacterStyleNames(sheet), ToArray({"A", "B"}));
 }
 
 } // namespace

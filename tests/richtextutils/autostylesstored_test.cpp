@@ -12,11 +12,14 @@
 #include "richtext/richtextstyles.h"
 
 #include "richtextstyledparagraphtestsupport.h"
+#include "teststrings.h"
 #include "richtexttexttestsupport.h"
 
 #include <wx/frame.h>
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -25,14 +28,7 @@ using rtustyle::AddParagraph;
 using rtustyle::CharNamed;
 using rtustyle::Define;
 using rtustyle::ParaNamed;
-
-wxArrayString Names(std::initializer_list<const char*> names)
-{
-    wxArrayString result;
-    for (const char* name : names)
-        result.Add(wxString::FromUTF8(name));
-    return result;
-}
+using kovel::test::ToArray;
 
 // A text box of box style `boxStyle` holding one paragraph, appended to `para`.
 void AddBox(wxRichTextParagraph* para, const wxString& boxStyle, const wxRichTextAttr& paraAttr,
@@ -65,14 +61,14 @@ void FillBuffer(wxRichTextBuffer& buffer)
     buffer.UpdateRanges();
 }
 
-wxRichTextStoredAutomaticStyles MakeSet(std::initializer_list<const char*> paragraphs,
-                                        std::initializer_list<const char*> characters,
-                                        std::initializer_list<const char*> boxes)
+wxRichTextStoredAutomaticStyles MakeSet(const std::vector<std::string>& paragraphs,
+                                        const std::vector<std::string>& characters,
+                                        const std::vector<std::string>& boxes)
 {
     wxRichTextStoredAutomaticStyles set;
-    set.SetAutomaticParagraphStyles(Names(paragraphs));
-    set.SetAutomaticCharacterStyles(Names(characters));
-    set.SetAutomaticBoxStyles(Names(boxes));
+    set.SetAutomaticParagraphStyles(ToArray(paragraphs));
+    set.SetAutomaticCharacterStyles(ToArray(characters));
+    set.SetAutomaticBoxStyles(ToArray(boxes));
     return set;
 }
 
@@ -85,10 +81,10 @@ TEST(StoredAutomaticStylesTest, PopulateRecordsAutomaticNamesOnceFootnotesInclud
     wxRichTextStoredAutomaticStyles set;
     EXPECT_TRUE(set.Populate(buffer));
     EXPECT_TRUE(set.Populate(buffer));
-    EXPECT_EQ(set.GetAutomaticParagraphStyles(), Names({"Normal + Bold", "Footnote Text + Small", "Quote + Indent"}));
-    EXPECT_EQ(set.GetAutomaticCharacterStyles(), Names({"Current + Italic", "Current + Red"}));
+    EXPECT_EQ(set.GetAutomaticParagraphStyles(), ToArray({"Normal + Bold", "Footnote Text + Small", "Quote + Indent"}));
+    EXPECT_EQ(set.GetAutomaticCharacterStyles(), ToArray({"Current + Italic", "Current + Red"}));
     // A numbered box style is not an automatic name.
-    EXPECT_EQ(set.GetAutomaticBoxStyles(), Names({"Frame + Border"}));
+    EXPECT_EQ(set.GetAutomaticBoxStyles(), ToArray({"Frame + Border"}));
 
     // Populate adds; ClearAndPopulate starts afresh.
     wxRichTextBuffer other;
@@ -98,7 +94,7 @@ TEST(StoredAutomaticStylesTest, PopulateRecordsAutomaticNamesOnceFootnotesInclud
     EXPECT_TRUE(set.Populate(other));
     EXPECT_EQ(set.GetAutomaticParagraphStyles().GetCount(), 4u);
     EXPECT_TRUE(set.ClearAndPopulate(other));
-    EXPECT_EQ(set.GetAutomaticParagraphStyles(), Names({"Heading + Centred"}));
+    EXPECT_EQ(set.GetAutomaticParagraphStyles(), ToArray({"Heading + Centred"}));
     EXPECT_TRUE(set.GetAutomaticCharacterStyles().IsEmpty());
     EXPECT_TRUE(set.GetAutomaticBoxStyles().IsEmpty());
 }
@@ -116,14 +112,14 @@ TEST(StoredAutomaticStylesTest, CopyAndMergeKindByKind)
     wxRichTextStoredAutomaticStyles assigned;
     assigned = b;
     const wxRichTextStoredAutomaticStyles constructed(assigned);
-    EXPECT_EQ(constructed.GetAutomaticBoxStyles(), Names({"B + 2", "B + 1"}));
+    EXPECT_EQ(constructed.GetAutomaticBoxStyles(), ToArray({"B + 2", "B + 1"}));
 
     // Missing names are appended in the other's order; names compare exactly.
     wxRichTextStoredAutomaticStyles merged(a);
     merged.Merge(b);
-    EXPECT_EQ(merged.GetAutomaticParagraphStyles(), Names({"P + 1", "P + 2", "P + 3", "p + 1"}));
-    EXPECT_EQ(merged.GetAutomaticCharacterStyles(), Names({"C + 1"}));
-    EXPECT_EQ(merged.GetAutomaticBoxStyles(), Names({"B + 1", "B + 2"}));
+    EXPECT_EQ(merged.GetAutomaticParagraphStyles(), ToArray({"P + 1", "P + 2", "P + 3", "p + 1"}));
+    EXPECT_EQ(merged.GetAutomaticCharacterStyles(), ToArray({"C + 1"}));
+    EXPECT_EQ(merged.GetAutomaticBoxStyles(), ToArray({"B + 1", "B + 2"}));
 
     merged.Merge(merged);
     EXPECT_EQ(merged.GetAutomaticParagraphStyles().GetCount(), 4u);
@@ -184,8 +180,8 @@ TEST(AutoStyleListsTest, AddMergeAndClearKeepEachNameOnce)
     other.AddCharacterStyle(wxS("Current + Red"));
     other.AddCharacterStyle(wxS("Current + Blue"));
     lists.Merge(other);
-    EXPECT_EQ(lists.GetParagraphStyles(), Names({"Normal + Bold", "normal + bold", "Quote + Indent"}));
-    EXPECT_EQ(lists.GetCharacterStyles(), Names({"Current + Red", "Current + Blue"}));
+    EXPECT_EQ(lists.GetParagraphStyles(), ToArray({"Normal + Bold", "normal + bold", "Quote + Indent"}));
+    EXPECT_EQ(lists.GetCharacterStyles(), ToArray({"Current + Red", "Current + Blue"}));
 
     wxAutoStyleLists copy(lists);
     lists.Merge(lists);
@@ -208,8 +204,8 @@ TEST(AutoStyleListsTest, GetAutoStylesFromContainerAndControl)
     lists.GetAutoStyles(buffer);
     lists.GetAutoStyles(buffer);
     EXPECT_EQ(lists.GetParagraphStyles(),
-              Names({"Kept + Before", "Normal + Bold", "Footnote Text + Small", "Quote + Indent"}));
-    EXPECT_EQ(lists.GetCharacterStyles(), Names({"Current + Italic", "Current + Red"}));
+              ToArray({"Kept + Before", "Normal + Bold", "Footnote Text + Small", "Quote + Indent"}));
+    EXPECT_EQ(lists.GetCharacterStyles(), ToArray({"Current + Italic", "Current + Red"}));
 
     EXPECT_FALSE(lists.GetAutoStyles(static_cast<wxRichTextCtrl*>(nullptr)));
     EXPECT_EQ(lists.GetParagraphStyles().GetCount(), 4u);
@@ -221,7 +217,7 @@ TEST(AutoStyleListsTest, GetAutoStylesFromContainerAndControl)
     AddParagraph(ctrl->GetBuffer(), ParaNamed(wxS("Heading + Centred")), {{wxS("h"), CharNamed(wxS("Strong"))}});
     ctrl->GetBuffer().UpdateRanges();
     EXPECT_TRUE(lists.GetAutoStyles(ctrl));
-    EXPECT_EQ(lists.GetParagraphStyles(), Names({"Heading + Centred"}));
+    EXPECT_EQ(lists.GetParagraphStyles(), ToArray({"Heading + Centred"}));
     EXPECT_TRUE(lists.GetCharacterStyles().IsEmpty());
     frame->Destroy();
 }

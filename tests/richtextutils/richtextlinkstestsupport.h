@@ -9,9 +9,10 @@
 #include "richtext/richtextfield.h"
 #include "richtext/richtextparagraph.h"
 
-#include "richtextutils/richtextbufferobject.h"
 #include "richtextutils/richtextmiscobjects.h"
 #include "richtextutils/richtextspecial.h"
+
+#include "richtexttexttestsupport.h"
 
 namespace rtlinks {
 
@@ -55,14 +56,7 @@ inline wxRichTextField* Bookmark(const wxString& name)
 /// A note marker whose own buffer holds a copy of `content`.
 inline wxRichTextField* Note(const wxRichTextBuffer& content)
 {
-    auto* field = new wxRichTextField(wxS("footnote"));
-    wxRichTextBufferObjectInfo info;
-    info.CopyFromBuffer(content);
-    wxRichTextSpecialObject special;
-    special.SetName(wxS("footnote"));
-    info.CopyTo(special);
-    special.Apply(field, true);
-    return field;
+    return rtutext::Footnote(content, wxString());
 }
 
 /// The buffer a note object keeps, read back out of the object.
@@ -71,29 +65,7 @@ inline void ReadNote(wxRichTextObject* note, wxRichTextBuffer& content)
     wxRichTextBufferObjectInfo info(note, &content);
 }
 
-/// Appends a paragraph holding `children` (in order) to `box`.
-inline wxRichTextParagraph* AddPara(wxRichTextParagraphLayoutBox& box,
-                                    std::initializer_list<wxRichTextObject*> children)
-{
-    auto* para = new wxRichTextParagraph;
-    for (wxRichTextObject* child : children)
-        para->AppendChild(child);
-    box.AppendChild(para);
-    return para;
-}
-
-/// The kind "footnote", whose objects keep a buffer of their own.
-class NoteKind : public wxRichTextSpecialObjectTemplate
-{
-public:
-    NoteKind() : wxRichTextSpecialObjectTemplate(wxS("footnote"))
-    {
-        if (!wxRichTextBuffer::FindFieldType(wxS("footnote")))
-            wxRichTextBuffer::AddFieldType(
-                new wxRichTextFieldTypeStandard(wxS("footnote"), wxS("footnote"), wxRICHTEXT_FIELD_STYLE_RECTANGLE));
-    }
-    bool IsBufferObject(wxRichTextObject* WXUNUSED(obj)) const override { return true; }
-};
+using rtutext::AddPara;
 
 /// Registers the "bookmark" and "footnote" kinds (and the field types of
 /// the objects these tests make); the registry is emptied again on exit.
@@ -105,7 +77,8 @@ public:
         auto* templates = wxRichTextSpecialObjectTemplates::GetRichTextSpecialObjectTemplates();
         templates->Clear();
         templates->AddObjectTemplate(new wxRichTextBookmarkObjectTemplate);
-        templates->AddObjectTemplate(new NoteKind);
+        templates->AddObjectTemplate(new rtutext::FootnoteKind);
+        rtutext::RegisterTestFieldTypes();
         for (const wxString& name : {wxString(wxS("ref")), wxString(wxS("link"))})
         {
             if (!wxRichTextBuffer::FindFieldType(name))

@@ -11,8 +11,8 @@
 
 #include "richtexttexttestsupport.h"
 #include "richtextstyledparagraphtestsupport.h"
+#include "teststrings.h"
 
-#include <initializer_list>
 #include <utility>
 
 namespace
@@ -22,14 +22,7 @@ using rtustyle::AddParagraph;
 using rtustyle::CharNamed;
 using rtustyle::Define;
 using rtustyle::ParaNamed;
-
-wxArrayString Names(std::initializer_list<const char*> names)
-{
-    wxArrayString result;
-    for (const char* name : names)
-        result.Add(wxString::FromUTF8(name));
-    return result;
-}
+using kovel::test::ToArray;
 
 TEST(FindStylesTest, CollectsByKindOnceInOrderOfUse)
 {
@@ -50,21 +43,21 @@ TEST(FindStylesTest, CollectsByKindOnceInOrderOfUse)
 
     wxArrayString paras, chars, boxes, lists;
     RichTextUtilities::FindStyles(buffer, paras, chars, boxes, lists, RichTextUtilities::FindStylesAll);
-    EXPECT_EQ(paras, Names({"Normal", "Normal + Bold", "Quote"}));
-    EXPECT_EQ(chars, Names({"Strong", "Current + Italic"}));
-    EXPECT_EQ(boxes, Names({"Frame"}));
-    EXPECT_EQ(lists, Names({"Bullets"}));
+    EXPECT_EQ(paras, ToArray({"Normal", "Normal + Bold", "Quote"}));
+    EXPECT_EQ(chars, ToArray({"Strong", "Current + Italic"}));
+    EXPECT_EQ(boxes, ToArray({"Frame"}));
+    EXPECT_EQ(lists, ToArray({"Bullets"}));
 
     wxArrayString namedParas, namedChars, namedBoxes, namedLists;
     RichTextUtilities::FindStyles(buffer, namedParas, namedChars, namedBoxes, namedLists,
                                   RichTextUtilities::FindStylesNamed);
-    EXPECT_EQ(namedParas, Names({"Normal", "Quote"}));
-    EXPECT_EQ(namedChars, Names({"Strong"}));
+    EXPECT_EQ(namedParas, ToArray({"Normal", "Quote"}));
+    EXPECT_EQ(namedChars, ToArray({"Strong"}));
 
     wxArrayString autoParas, autoChars, autoBoxes;
     RichTextUtilities::FindAutomaticStyles(buffer, autoParas, autoChars, autoBoxes);
-    EXPECT_EQ(autoParas, Names({"Normal + Bold"}));
-    EXPECT_EQ(autoChars, Names({"Current + Italic"}));
+    EXPECT_EQ(autoParas, ToArray({"Normal + Bold"}));
+    EXPECT_EQ(autoChars, ToArray({"Current + Italic"}));
     EXPECT_TRUE(autoBoxes.IsEmpty());
 }
 
@@ -82,8 +75,8 @@ TEST(FindStylesTest, StylesUsedInsideFootnotesAreFound)
 
     wxArrayString paras, chars, boxes, lists;
     RichTextUtilities::FindStyles(buffer, paras, chars, boxes, lists, RichTextUtilities::FindStylesAll);
-    EXPECT_EQ(paras, Names({"Footnote Text"}));
-    EXPECT_EQ(chars, Names({"Current + Italic"}));
+    EXPECT_EQ(paras, ToArray({"Footnote Text"}));
+    EXPECT_EQ(chars, ToArray({"Current + Italic"}));
 
     // So purging keeps them.
     wxRichTextStyleSheet sheet;
@@ -118,8 +111,8 @@ protected:
 
 TEST_F(PurgeTest, AutomaticOnlyLeavesNamedStyles)
 {
-    const int removed = RichTextUtilities::PurgeUnusedAutomaticStyles(&m_sheet, &m_second, Names({"Normal + Bold"}),
-                                                                      Names({}), Names({}));
+    const int removed = RichTextUtilities::PurgeUnusedAutomaticStyles(&m_sheet, &m_second, ToArray({"Normal + Bold"}),
+                                                                      ToArray({}), ToArray({}));
     EXPECT_EQ(removed, 2);
     EXPECT_EQ(m_sheet.FindParagraphStyle(wxS("Normal + Italic"), false), nullptr);
     EXPECT_EQ(m_sheet.FindCharacterStyle(wxS("Current + Bold"), false), nullptr);
@@ -132,8 +125,8 @@ TEST_F(PurgeTest, AutomaticOnlyLeavesNamedStyles)
 TEST_F(PurgeTest, BasesOfUsedStylesAreKept)
 {
     // Before: "Normal" went, though the kept "Normal + Bold" inherits from it.
-    const int removed = RichTextUtilities::PurgeUnusedStyles(&m_sheet, nullptr, Names({"Normal + Bold"}),
-                                                             Names({"Strong"}), Names({}), false);
+    const int removed = RichTextUtilities::PurgeUnusedStyles(&m_sheet, nullptr, ToArray({"Normal + Bold"}),
+                                                             ToArray({"Strong"}), ToArray({}), false);
     EXPECT_EQ(removed, 4);
     EXPECT_NE(m_sheet.FindParagraphStyle(wxS("Normal"), false), nullptr);
     EXPECT_NE(m_sheet.FindParagraphStyle(wxS("Normal + Bold"), false), nullptr);
@@ -141,7 +134,7 @@ TEST_F(PurgeTest, BasesOfUsedStylesAreKept)
     EXPECT_EQ(m_sheet.FindBoxStyle(wxS("Frame"), false), nullptr);
     // List styles are never purged.
     EXPECT_NE(m_sheet.FindListStyle(wxS("Bullets"), false), nullptr);
-    EXPECT_EQ(RichTextUtilities::PurgeUnusedStyles(nullptr, nullptr, Names({}), Names({}), Names({}), false), 0);
+    EXPECT_EQ(RichTextUtilities::PurgeUnusedStyles(nullptr, nullptr, ToArray({}), ToArray({}), ToArray({}), false), 0);
 }
 
 TEST_F(PurgeTest, BaseLoopsEndTheChain)
@@ -150,7 +143,7 @@ TEST_F(PurgeTest, BaseLoopsEndTheChain)
     sheet.AddParagraphStyle(Define<wxRichTextParagraphStyleDefinition>(wxS("A"), wxS("B")));
     sheet.AddParagraphStyle(Define<wxRichTextParagraphStyleDefinition>(wxS("B"), wxS("A")));
     sheet.AddParagraphStyle(Define<wxRichTextParagraphStyleDefinition>(wxS("C")));
-    EXPECT_EQ(RichTextUtilities::PurgeUnusedStyles(&sheet, nullptr, Names({"A"}), Names({}), Names({}), false), 1);
+    EXPECT_EQ(RichTextUtilities::PurgeUnusedStyles(&sheet, nullptr, ToArray({"A"}), ToArray({}), ToArray({}), false), 1);
     EXPECT_EQ(sheet.GetParagraphStyleCount(), 2u);
 }
 

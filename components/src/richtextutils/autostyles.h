@@ -90,7 +90,7 @@ public:
                           const wxRichTextAdvancedAttr& advancedAttr,
                           int flags = wxRICHTEXT_SETSTYLE_WITH_UNDO);
 
-    // --- lists (not built yet: these report failure) -------------------------
+    // --- lists (autostyleslists.cpp, autostyleslistnumbering.cpp, autostyleslistify.cpp) ---
     // NumberList, PromoteList and Listify take the inclusive range form.
 
     virtual bool SetListStyle(const wxRichTextRange& range, wxRichTextListStyleDefinition* def,
@@ -127,7 +127,7 @@ public:
                                   const wxRichTextAdvancedAttr& advancedAttr,
                                   int flags = wxRICHTEXT_SETSTYLE_WITH_UNDO);
 
-    // --- box styles (not built yet: these report failure) --------------------
+    // --- box styles (autostylesboxstyle.cpp) --------------------------------
 
     virtual bool SetBoxStyle(const wxRichTextRange& range, wxRichTextBoxStyleDefinition* def,
                              int flags);
@@ -145,7 +145,7 @@ public:
                                       wxRichTextParagraphLayoutBox& container, bool& changed,
                                       bool& created);
 
-    // --- re-applying style sheets (not built yet: these report failure) ------
+    // --- re-applying style sheets (autostylesreapply.cpp) -------------------
 
     virtual bool ApplyStyleSheet(wxRichTextStyleSheet* sheet);
     virtual bool ApplyStyleSheet(wxRichTextStyleSheet* sheet,
@@ -153,7 +153,7 @@ public:
                                  wxRichTextFastStyleSheet& fastSheet,
                                  wxRichTextFontTable& fontTable, int& count);
 
-    // --- transfer (not built yet: these report failure) ----------------------
+    // --- transfer (autostylestransfer.cpp) ----------------------------------
 
     virtual bool TransferStyles(wxRichTextStyleSheet* sheet);
     virtual bool TransferStyles(wxRichTextParagraphLayoutBox& container,
@@ -199,7 +199,7 @@ public:
     static void NotifyStyleSheetChanged(wxRichTextBuffer& buffer, wxRichTextCtrl* ctrl,
                                         wxRichTextStyleSheet* sheet);
 
-    // --- applying: ranges and lookups in the buffer's sheet (autostylesapply.cpp)
+    // --- applying: ranges and lookups in the buffer's sheet (autostylesapply.cpp) ---
 
     /// The selection, or the paragraph at the caret, in control form.
     wxRichTextRange GetSelectionOrParagraphRange();
@@ -300,14 +300,14 @@ public:
                                                   const wxRichTextAdvancedAttr& advancedAttr);
     static wxString CreateAttributesPresentString(const wxRichTextAttr& attr);
 
-    // --- lists: helpers (not built yet) --------------------------------------
+    // --- lists: helpers -----------------------------------------------------
 
     wxRichTextListStyleDefinition* FindOrCreateListStyle(wxRichTextStyleSheet* sheet,
                                                          wxRichTextAttr& attr, bool& created);
     /// The list around an internal position, or (-1, -1).
     wxRichTextRange FindRangeForList(long position, bool& hasNumber);
 
-    // --- removing unused styles (not built yet: these report failure) --------
+    // --- removing unused styles (autostylesremoval.cpp) ---------------------
 
     static bool RemoveUnusedStyles(wxList& buffers, wxRichTextStyleSheet* sheet);
     static bool RemoveUnusedStyles(wxRichTextBuffer* buffer, wxRichTextStyleSheet* sheet);

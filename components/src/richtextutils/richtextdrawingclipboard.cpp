@@ -95,17 +95,10 @@ wxString wxEmbeddedODTData::GetFileText(const wxString& name) const
 // ----------------------------------------------------------------------------
 
 wxDrawingTextDataObject::wxDrawingTextDataObject(const wxChar* formatId, const wxString& text)
-    : m_text(text)
+    : wxDataObjectSimple(wxDataFormat(formatId)), m_text(text)
 {
-    m_format.SetId(formatId);
-    SetFormat(m_format);
     if (!m_text.empty() && !m_text.Contains(wxS("<?xml ")))
         m_text.Prepend(wxS("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"));
-}
-
-wxDataFormat wxDrawingTextDataObject::GetPreferredFormat(Direction WXUNUSED(dir)) const
-{
-    return m_format;
 }
 
 size_t wxDrawingTextDataObject::GetDataSize() const
@@ -140,20 +133,13 @@ bool wxDrawingTextDataObject::SetData(size_t length, const void* data)
 // wxPNGDataObject
 // ----------------------------------------------------------------------------
 
-wxPNGDataObject::wxPNGDataObject()
+wxPNGDataObject::wxPNGDataObject() : wxDataObjectSimple(wxDataFormat(ms_pngFormatId))
 {
-    m_format.SetId(ms_pngFormatId);
-    SetFormat(m_format);
 }
 
 wxPNGDataObject::wxPNGDataObject(const wxRichTextImageBlock& block) : wxPNGDataObject()
 {
     m_imageBlock = block;
-}
-
-wxDataFormat wxPNGDataObject::GetPreferredFormat(Direction WXUNUSED(dir)) const
-{
-    return m_format;
 }
 
 size_t wxPNGDataObject::GetDataSize() const
@@ -187,20 +173,13 @@ bool wxPNGDataObject::SetData(size_t length, const void* data)
 // wxEmbeddedODTDataObject
 // ----------------------------------------------------------------------------
 
-wxEmbeddedODTDataObject::wxEmbeddedODTDataObject()
+wxEmbeddedODTDataObject::wxEmbeddedODTDataObject() : wxDataObjectSimple(wxDataFormat(ms_odtDataFormatId))
 {
-    m_format.SetId(ms_odtDataFormatId);
-    SetFormat(m_format);
 }
 
 wxEmbeddedODTDataObject::wxEmbeddedODTDataObject(const wxEmbeddedODTData& data) : wxEmbeddedODTDataObject()
 {
     m_data = data;
-}
-
-wxDataFormat wxEmbeddedODTDataObject::GetPreferredFormat(Direction WXUNUSED(dir)) const
-{
-    return m_format;
 }
 
 bool wxEmbeddedODTDataObject::GetDataHere(void* buffer) const

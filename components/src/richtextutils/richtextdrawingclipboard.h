@@ -70,22 +70,17 @@ public:
 
     const wxString& GetText() const { return m_text; }
 
-    wxDataFormat GetPreferredFormat(Direction dir = Get) const override;
-
     /// The UTF-8 length plus the zero byte.
     size_t GetDataSize() const override;
     bool GetDataHere(void* buffer) const override;
     bool SetData(size_t length, const void* data) override;
 
-    size_t GetDataSize(const wxDataFormat&) const override { return GetDataSize(); }
-    bool GetDataHere(const wxDataFormat&, void* buffer) const override { return GetDataHere(buffer); }
-    bool SetData(const wxDataFormat&, size_t length, const void* data) override
-    {
-        return SetData(length, data);
-    }
+    // The format-taking forms of the base forward to the plain ones.
+    using wxDataObjectSimple::GetDataSize;
+    using wxDataObjectSimple::GetDataHere;
+    using wxDataObjectSimple::SetData;
 
 private:
-    wxDataFormat m_format;
     wxString m_text;
 };
 
@@ -132,22 +127,18 @@ public:
     const wxRichTextImageBlock& GetImageBlock() const { return m_imageBlock; }
     static const wxChar* GetPNGFormatId() { return ms_pngFormatId; }
 
-    wxDataFormat GetPreferredFormat(Direction dir = Get) const override;
     size_t GetDataSize() const override;
     /// False when the block holds no bytes.
     bool GetDataHere(void* buffer) const override;
     /// The bytes become the block, typed PNG whatever they hold.
     bool SetData(size_t length, const void* data) override;
 
-    size_t GetDataSize(const wxDataFormat&) const override { return GetDataSize(); }
-    bool GetDataHere(const wxDataFormat&, void* buffer) const override { return GetDataHere(buffer); }
-    bool SetData(const wxDataFormat&, size_t length, const void* data) override
-    {
-        return SetData(length, data);
-    }
+    // The format-taking forms of the base forward to the plain ones.
+    using wxDataObjectSimple::GetDataSize;
+    using wxDataObjectSimple::GetDataHere;
+    using wxDataObjectSimple::SetData;
 
 private:
-    wxDataFormat m_format;
     wxRichTextImageBlock m_imageBlock;
 
     static const wxChar* ms_pngFormatId;
@@ -164,21 +155,17 @@ public:
     const wxEmbeddedODTData& GetODTData() const { return m_data; }
     static const wxChar* GetODTDataFormatId() { return ms_odtDataFormatId; }
 
-    wxDataFormat GetPreferredFormat(Direction dir = Get) const override;
     size_t GetDataSize() const override { return size_t(m_data.GetSize()); }
     /// False for a null buffer or data that is not valid.
     bool GetDataHere(void* buffer) const override;
     bool SetData(size_t length, const void* data) override;
 
-    size_t GetDataSize(const wxDataFormat&) const override { return GetDataSize(); }
-    bool GetDataHere(const wxDataFormat&, void* buffer) const override { return GetDataHere(buffer); }
-    bool SetData(const wxDataFormat&, size_t length, const void* data) override
-    {
-        return SetData(length, data);
-    }
+    // The format-taking forms of the base forward to the plain ones.
+    using wxDataObjectSimple::GetDataSize;
+    using wxDataObjectSimple::GetDataHere;
+    using wxDataObjectSimple::SetData;
 
 private:
-    wxDataFormat m_format;
     wxEmbeddedODTData m_data;
 
     static const wxChar* ms_odtDataFormatId;
