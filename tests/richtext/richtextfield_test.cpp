@@ -390,3 +390,21 @@ TEST_F(FieldTest, MeasuringAppendsToPartialExtents)
     ASSERT_EQ(fresh.size(), 1u);
     EXPECT_EQ(fresh[0], size.x);
 }
+
+TEST_F(FieldTest, MergingRunsKeepsFieldsAndDropsOnlyEmptyRuns)
+{
+    // A field has no children of its own, yet it is content: merging the
+    // paragraph must keep it while dropping an empty run beside it.
+    Register(new wxRichTextFieldTypeStandard(wxS("ri-marker"), wxS("m"), wxRICHTEXT_FIELD_STYLE_RECTANGLE));
+    wxRichTextField* field = AddField(wxS("ri-marker"));
+    m_para->AppendChild(new wxRichTextPlainText(wxString(), m_para));
+    m_para->AppendChild(new wxRichTextPlainText(wxS("c"), m_para));
+    m_buffer.UpdateRanges();
+
+    m_buffer.Defragment(m_context, wxRICHTEXT_ALL);
+    ASSERT_EQ(m_para->GetChildCount(), 3u);
+    EXPECT_EQ(m_para->GetChild(1), field);
+    auto* after = dynamic_cast<wxRichTextPlainText*>(m_para->GetChild(2));
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->GetText(), wxS("c"));
+}

@@ -61,6 +61,10 @@ public:
 
     bool AcceptsFocus() const override { return false; }
 
+    /** A field stands for what its type shows, not for children of its
+        own: it is never an empty leftover that merging runs may drop. */
+    bool IsEmpty() const override { return false; }
+
     bool CanEditProperties() const override;
     bool EditProperties(wxWindow* parent, wxRichTextBuffer* buffer) override;
     wxString GetPropertiesMenuLabel() const override;
