@@ -5,7 +5,6 @@
 #include "richtextutils/autostyles.h"
 #include "richtextutils/faststylesheet.h"
 
-#include "richtext/richtextbox.h"
 #include "richtext/richtextbuffer.h"
 #include "richtext/richtextmodule.h"
 #include "richtext/richtextparagraph.h"
@@ -15,11 +14,11 @@
 #include "teststrings.h"
 #include "richtexttexttestsupport.h"
 
-#include <initializer_list>
 
 namespace
 {
 
+using rtustyle::AddBoxedParagraph;
 using rtustyle::AddParagraph;
 using rtustyle::CharNamed;
 using rtustyle::Define;
@@ -40,15 +39,6 @@ wxArrayString CharacterStyleNames(const wxRichTextStyleSheet& sheet)
     for (size_t i = 0; i < sheet.GetCharacterStyleCount(); ++i)
         names.Add(sheet.GetCharacterStyle(i)->GetName());
     return names;
-}
-
-// A text box holding one paragraph, appended to `para`; the paragraph is returned.
-wxRichTextParagraph* AddBoxedParagraph(wxRichTextParagraph* para, const wxRichTextAttr& attr,
-                                       std::initializer_list<rtustyle::Run> runs)
-{
-    auto* box = new wxRichTextBox;
-    para->AppendChild(box);
-    return AddParagraph(*box, attr, runs);
 }
 
 class RemoveUnusedStylesTest : public ::testing::Test

@@ -4,7 +4,6 @@
 
 #include "richtextutils/autostylesstored.h"
 
-#include "richtext/richtextbox.h"
 #include "richtext/richtextbuffer.h"
 #include "richtext/richtextctrl.h"
 #include "richtext/richtextmodule.h"
@@ -17,30 +16,18 @@
 
 #include <wx/frame.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace
 {
 
+using rtustyle::AddBoxedParagraph;
 using rtustyle::AddParagraph;
 using rtustyle::CharNamed;
 using rtustyle::Define;
 using rtustyle::ParaNamed;
 using kovel::test::ToArray;
-
-// A text box of box style `boxStyle` holding one paragraph, appended to `para`.
-void AddBox(wxRichTextParagraph* para, const wxString& boxStyle, const wxRichTextAttr& paraAttr,
-            std::initializer_list<rtustyle::Run> runs)
-{
-    auto* box = new wxRichTextBox;
-    wxRichTextAttr boxAttr;
-    boxAttr.GetTextBoxAttr().SetBoxStyleName(boxStyle);
-    box->SetAttributes(boxAttr);
-    para->AppendChild(box);
-    AddParagraph(*box, paraAttr, runs);
-}
 
 // Automatic and named styles in paragraphs, runs, two text boxes and a footnote.
 void FillBuffer(wxRichTextBuffer& buffer)
@@ -56,8 +43,8 @@ void FillBuffer(wxRichTextBuffer& buffer)
                                                {wxS("b"), CharNamed(wxS("Strong"))}});
     first->AppendChild(rtutext::Footnote(note, wxS("1")));
     wxRichTextParagraph* second = AddParagraph(buffer, ParaNamed(wxS("Normal")), {{wxS("c"), wxRichTextAttr()}});
-    AddBox(second, wxS("Frame + Border"), ParaNamed(wxS("Quote + Indent")), {{wxS("d"), CharNamed(wxS("Current + Italic"))}});
-    AddBox(second, wxS("Table1"), ParaNamed(wxS("Normal + Bold")), {{wxS("e"), wxRichTextAttr()}});
+    AddBoxedParagraph(second, ParaNamed(wxS("Quote + Indent")), {{wxS("d"), CharNamed(wxS("Current + Italic"))}}, wxS("Frame + Border"));
+    AddBoxedParagraph(second, ParaNamed(wxS("Normal + Bold")), {{wxS("e"), wxRichTextAttr()}}, wxS("Table1"));
     buffer.UpdateRanges();
 }
 

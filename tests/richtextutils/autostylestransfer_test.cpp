@@ -5,7 +5,6 @@
 #include "richtextutils/autostyles.h"
 #include "richtextutils/faststylesheet.h"
 
-#include "richtext/richtextbox.h"
 #include "richtext/richtextbuffer.h"
 #include "richtext/richtextparagraph.h"
 #include "richtext/richtextstyles.h"
@@ -17,19 +16,11 @@
 namespace
 {
 
+using rtustyle::AddBoxedParagraph;
 using rtustyle::AddParagraph;
 using rtustyle::CharNamed;
 using rtustyle::Define;
 using rtustyle::ParaNamed;
-
-// A text box holding one paragraph, appended to `para`; the paragraph is returned.
-wxRichTextParagraph* AddBoxedParagraph(wxRichTextParagraph* para, const wxRichTextAttr& attr,
-                                       std::initializer_list<rtustyle::Run> runs)
-{
-    auto* box = new wxRichTextBox;
-    para->AppendChild(box);
-    return AddParagraph(*box, attr, runs);
-}
 
 wxRichTextAttr Bold()
 {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "richtext/richtextbox.h"
 #include "richtext/richtextbuffer.h"
 #include "richtext/richtextparagraph.h"
 #include "richtext/richtextstyles.h"
@@ -44,6 +45,20 @@ inline wxRichTextParagraph* AddParagraph(wxRichTextParagraphLayoutBox& box, cons
     }
     box.AppendChild(para);
     return para;
+}
+
+/// Appends to `para` a text box (of box style `boxStyle` when given)
+/// holding one paragraph with the given attributes and runs; the paragraph
+/// is returned.
+inline wxRichTextParagraph* AddBoxedParagraph(wxRichTextParagraph* para, const wxRichTextAttr& paraAttr,
+                                              std::initializer_list<Run> runs,
+                                              const wxString& boxStyle = wxEmptyString)
+{
+    auto* box = new wxRichTextBox;
+    if (!boxStyle.empty())
+        box->GetAttributes().GetTextBoxAttr().SetBoxStyleName(boxStyle);
+    para->AppendChild(box);
+    return AddParagraph(*box, paraAttr, runs);
 }
 
 /// A new style definition called `name`, based on `base`.
