@@ -116,6 +116,20 @@ TEST_P(UnzipDamaged, FailsWithAnErrorAndLeavesNoHalfFile)
     EXPECT_TRUE(log.Has(wxLOG_Error, wxS("damaged")));
 }
 
+TEST_P(UnzipDamaged, KeepsTheFileTheDamagedEntryWouldReplace)
+{
+    // Before the fix the user's file was truncated, then removed.
+    TempDir dir;
+    const wxString target = dir.File(wxS("out"));
+    ASSERT_TRUE(wxMkdir(target));
+    ASSERT_TRUE(WriteFileBytes(target + wxS("/second.txt"), "the user's own notes"));
+    CapturedLog log;
+    EXPECT_FALSE(ArchiveUtilities::UnzipTo(DataFile(GetParam()), target));
+    EXPECT_EQ(ReadFileBytes(target + wxS("/second.txt")), "the user's own notes");
+    for (const std::string& name : FilesUnder(target))
+        EXPECT_TRUE(name == "good.txt" || name == "second.txt") << "left behind: " << name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, UnzipDamaged,
                          testing::Values("entry-bad-crc.zip", "entry-size-mismatch.zip",
                                          "archive-truncated.zip"),
@@ -264,6 +278,12 @@ TEST(UntarTo, TruncatedTarFails)
     EXPECT_FALSE(ArchiveUtilities::UntarTo(cut, dir.File(wxS("out"))));
     EXPECT_FALSE(wxFileName::Exists(dir.File(wxS("out/run.sh"))));
     EXPECT_TRUE(log.Has(wxLOG_Error, wxS("damaged")));
+
+    // A file of that name already there survives the damaged entry.
+    ASSERT_TRUE(WriteFileBytes(dir.File(wxS("out/run.sh")), "mine"));
+    EXPECT_FALSE(ArchiveUtilities::UntarTo(cut, dir.File(wxS("out"))));
+    EXPECT_EQ(ReadFileBytes(dir.File(wxS("out/run.sh"))), "mine");
+    EXPECT_EQ(FilesUnder(dir.File(wxS("out"))), std::vector<std::string>{"run.sh"});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "testfiles.h"
 #include "testlog.h"
 #include "testsupport.h"
+#include "unprivilegedrun.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
@@ -19,11 +20,13 @@
 #include <sys/stat.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 using kovel::test::ByteStringOf;
 using kovel::test::CapturedLog;
+using kovel::test::FolderEntries;
 using kovel::test::ReadFileBytes;
 using kovel::test::TempDir;
 using kovel::test::WriteFileBytes;
@@ -88,6 +91,35 @@ TEST(CopyEntry, CopiesToFileAndRejectsDamage)
         wxString text = wxS("before");
         EXPECT_FALSE(ArchiveUtilities::CopyEntryToText(stream, text, damaged.get()));
         EXPECT_EQ(text, wxS("before"));
+    }
+}
+
+TEST(CopyEntry, AFailedCopyKeepsTheFileItWouldReplace)
+{
+    // Before the fix the file was truncated, then removed.
+    TempDir dir;
+    const wxString bomb = dir.File(wxS("bomb.zip"));
+    MakeZip(bomb, {{wxS("zeros.bin"), std::string(5 * 1024 * 1024, '\0')}});
+    const wxString damaged = DataFile("entry-bad-crc.zip");
+    const struct
+    {
+        wxString zip;
+        wxString entry;
+        const char* why;
+    } cases[] = {{damaged, wxS("second.txt"), "damaged"}, {bomb, wxS("zeros.bin"), "expands more than"}};
+    const wxString out = dir.File(wxS("mine.txt"));
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(WriteFileBytes(out, "the user's own notes"));
+        wxFileInputStream file(c.zip);
+        wxZipInputStream stream(file);
+        std::unique_ptr<wxZipEntry> entry(ArchiveUtilities::FindEntry(stream, c.entry));
+        ASSERT_TRUE(entry);
+        CapturedLog log;
+        EXPECT_FALSE(ArchiveUtilities::CopyEntryToFile(stream, out, entry.get())) << c.why;
+        EXPECT_TRUE(log.Has(wxLOG_Error, c.why)) << log.All();
+        EXPECT_EQ(ReadFileBytes(out), "the user's own notes") << c.why;
+        EXPECT_EQ(FolderEntries(dir.Path()), (std::set<wxString>{wxS("bomb.zip"), wxS("mine.txt")})) << c.why;
     }
 }
 
@@ -264,10 +296,9 @@ TEST(CreateZipArchive, MissingFolderFailsWithoutWritingAnything)
 
 TEST(CreateZipArchive, UnreadableFileIsReportedAndTheRestWritten)
 {
-    if (kovel::test::RunningAsRoot())
-        GTEST_SKIP() << "root reads every file";
     TempDir dir;
     ASSERT_TRUE(WriteFileBytes(dir.File(wxS("a.txt")), "a"));
+    ASSERT_EQ(chmod(dir.File(wxS("a.txt")).fn_str(), 0644), 0);
     ASSERT_TRUE(WriteFileBytes(dir.File(wxS("secret.txt")), "s"));
     ASSERT_EQ(chmod(dir.File(wxS("secret.txt")).fn_str(), 0), 0);
     wxArrayString files, names;
@@ -275,11 +306,13 @@ TEST(CreateZipArchive, UnreadableFileIsReportedAndTheRestWritten)
     names.Add(wxS("a.txt"));
     files.Add(dir.File(wxS("secret.txt")));
     names.Add(wxS("secret.txt"));
-    CapturedLog log;
-    const wxString zip = dir.File(wxS("out.zip"));
-    EXPECT_FALSE(ArchiveUtilities::CreateZipArchive(zip, files, names));
-    EXPECT_TRUE(log.Has(wxLOG_Error, wxS("Could not add ") + dir.File(wxS("secret.txt")) + wxS(" to archive.")));
-    EXPECT_GE(ArchiveUtilities::GetZipEntryCount(zip), 1);
+    kovel::test::RunWithoutPrivileges(dir.Path(), [&] {
+        CapturedLog log;
+        const wxString zip = dir.File(wxS("out.zip"));
+        EXPECT_FALSE(ArchiveUtilities::CreateZipArchive(zip, files, names));
+        EXPECT_TRUE(log.Has(wxLOG_Error, wxS("Could not add ") + dir.File(wxS("secret.txt")) + wxS(" to archive.")));
+        EXPECT_EQ(ArchiveUtilities::GetZipEntryCount(zip), 1);
+    });
 }
 
 } // namespace

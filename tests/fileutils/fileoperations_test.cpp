@@ -6,6 +6,7 @@
 #include "testfiles.h"
 #include "testlog.h"
 #include "testsupport.h"
+#include "unprivilegedrun.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
@@ -33,7 +34,7 @@ using kovel::test::FolderEntries;
 using kovel::test::ModeOf;
 using kovel::test::ReadFileBytes;
 using kovel::test::RetryHandlerSetter;
-using kovel::test::RunningAsRoot;
+using kovel::test::RunWithoutPrivileges;
 using kovel::test::TempDir;
 using kovel::test::WriteFileBytes;
 
@@ -241,6 +242,72 @@ TEST_F(FileOperationsTest, SafelyCopyFileKeepsABackup)
     EXPECT_EQ(ReadFileBytes(dir.File("book")), "newest");
     EXPECT_EQ(FolderEntries(dir.Path()), (std::set<wxString>{ "book", "other" }));
 }
+
+// Backups that cannot be made, as root too: a backup name below a regular
+// file, and one that is taken by a folder.
+class SafelyCopyFileWithoutBackup : public FileOperationsTest, public testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(WriteFileBytes(dir.File("new.tmp"), "new"));
+        ASSERT_TRUE(WriteFileBytes(dir.File("book"), "old"));
+        ASSERT_TRUE(WriteFileBytes(dir.File("plain"), "a file, not a folder"));
+        ASSERT_TRUE(wxMkdir(dir.File("book.bak")));
+        backup = dir.File(GetParam());
+    }
+
+    bool Save() { return FileUtilities::SafelyCopyFile(dir.File("new.tmp"), dir.File("book"), backup, true); }
+
+    wxString backup;
+    const std::set<wxString> before{ "new.tmp", "book", "plain", "book.bak" };
+    const std::set<wxString> after{ "book", "plain", "book.bak" };
+};
+
+TEST_P(SafelyCopyFileWithoutBackup, AsksAndKeepsEverythingOnNo)
+{
+    // Before the fix the target was replaced without a word.
+    int asked = 0;
+    wxString message, caption;
+    RetryHandlerSetter setter([&](const wxString& m, const wxString& c, wxWindow*) {
+        ++asked;
+        message = m;
+        caption = c;
+        return false;
+    });
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(message, "Could not keep the old " + dir.File("book") + " as " + backup + ".\nSave without a backup?");
+    EXPECT_EQ(caption, "File Saving");
+    EXPECT_EQ(ReadFileBytes(dir.File("book")), "old");
+    EXPECT_EQ(ReadFileBytes(dir.File("new.tmp")), "new");
+    EXPECT_EQ(FolderEntries(dir.Path()), before);
+    EXPECT_TRUE(log.Has(wxLOG_Error, "Could not keep the old")) << log.All();
+}
+
+TEST_P(SafelyCopyFileWithoutBackup, ReplacesWithAWarningWhenNobodyCanAnswer)
+{
+    // No handler and no window (tests), and quiet mode even over a handler's No.
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(ReadFileBytes(dir.File("book")), "new");
+    EXPECT_EQ(FolderEntries(dir.Path()), after);
+    EXPECT_TRUE(log.Has(wxLOG_Warning, "Could not keep the old " + dir.File("book") + " as " + backup + ".")) << log.All();
+    EXPECT_EQ(log.Count(wxLOG_Error), 0u) << log.All();
+
+    ASSERT_TRUE(WriteFileBytes(dir.File("new.tmp"), "newer"));
+    RetryHandlerSetter no([](const wxString&, const wxString&, wxWindow*) { return false; });
+    const bool wasQuiet = FileUtilities::SetQuietMode(true);
+    const bool saved = Save();
+    FileUtilities::SetQuietMode(wasQuiet);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(ReadFileBytes(dir.File("book")), "newer");
+    EXPECT_EQ(FolderEntries(dir.Path()), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backups, SafelyCopyFileWithoutBackup, testing::Values("plain/book.bak", "book.bak"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.index == 0 ? "UnderAFile" : "TakenByAFolder");
+                         });
 
 TEST_F(FileOperationsTest, SafelyCopyFileFailureAnswersNoWhenNobodyCanAnswer)
 {
@@ -599,14 +666,14 @@ TEST_F(FileOperationsTest, ReadOnlyChecks)
     ASSERT_TRUE(WriteFileBytes(dir.File("f"), "x"));
     EXPECT_FALSE(FileUtilities::IsReadOnly(dir.File("f")));
     EXPECT_FALSE(FileUtilities::IsDirReadOnly(dir.Path()));
-    if (RunningAsRoot())
-        GTEST_SKIP() << "root may write anything";
     ASSERT_EQ(chmod(dir.File("f").fn_str(), 0444), 0);
-    EXPECT_TRUE(FileUtilities::IsReadOnly(dir.File("f")));
     ASSERT_TRUE(wxMkdir(dir.File("ro")));
     ASSERT_EQ(chmod(dir.File("ro").fn_str(), 0555), 0);
-    EXPECT_TRUE(FileUtilities::IsDirReadOnly(dir.File("ro")));
-    EXPECT_FALSE(FileUtilities::CanWriteTo(dir.File("ro")));
+    RunWithoutPrivileges(dir.Path(), [&] {
+        EXPECT_TRUE(FileUtilities::IsReadOnly(dir.File("f")));
+        EXPECT_TRUE(FileUtilities::IsDirReadOnly(dir.File("ro")));
+        EXPECT_FALSE(FileUtilities::CanWriteTo(dir.File("ro")));
+    });
 }
 
 TEST_F(FileOperationsTest, CanWriteToLeavesTheUsersFilesAlone)

@@ -5,6 +5,7 @@
 #include "testfiles.h"
 #include "testlog.h"
 #include "testsupport.h"
+#include "unprivilegedrun.h"
 
 #include <gtest/gtest.h>
 #include <wx/strconv.h>
@@ -21,7 +22,7 @@ using kovel::test::FolderEntries;
 using kovel::test::ModeOf;
 using kovel::test::ReadFileBytes;
 using kovel::test::RetryHandlerSetter;
-using kovel::test::RunningAsRoot;
+using kovel::test::RunWithoutPrivileges;
 using kovel::test::TempDir;
 using kovel::test::WriteFileBytes;
 
@@ -161,20 +162,23 @@ TEST_F(TextFilesTest, WriteTextRetriesWhileTheHandlerSaysYes)
 
 TEST_F(TextFilesTest, WriteTextRefusesReadOnlyFilesAndFolders)
 {
-    if (RunningAsRoot())
-        GTEST_SKIP() << "root may write anything";
     ASSERT_TRUE(WriteFileBytes(dir.File("ro.txt"), "old"));
     ASSERT_EQ(chmod(dir.File("ro.txt").fn_str(), 0444), 0);
-    EXPECT_FALSE(FileUtilities::WriteText(dir.File("ro.txt"), "new"));
-    EXPECT_TRUE(log.Contains(dir.File("ro.txt") + " is not writeable; not writing to this file.")) << log.All();
-    EXPECT_EQ(ReadFileBytes(dir.File("ro.txt")), "old");
-
     ASSERT_TRUE(wxMkdir(dir.File("rofolder")));
     ASSERT_TRUE(WriteFileBytes(dir.File("rofolder/f.txt"), "old"));
+    ASSERT_EQ(chmod(dir.File("rofolder/f.txt").fn_str(), 0666), 0);
     ASSERT_EQ(chmod(dir.File("rofolder").fn_str(), 0555), 0);
-    EXPECT_FALSE(FileUtilities::WriteText(dir.File("rofolder/f.txt"), "new"));
-    EXPECT_EQ(ReadFileBytes(dir.File("rofolder/f.txt")), "old");
-    EXPECT_EQ(FolderEntries(dir.File("rofolder")), std::set<wxString>{ "f.txt" });
+    RunWithoutPrivileges(dir.Path(), [&] {
+        EXPECT_FALSE(FileUtilities::WriteText(dir.File("ro.txt"), "new"));
+        EXPECT_TRUE(log.Contains(dir.File("ro.txt") + " is not writeable; not writing to this file.")) << log.All();
+        EXPECT_EQ(ReadFileBytes(dir.File("ro.txt")), "old");
+
+        // A writable file in a folder that takes no new file: the temporary
+        // file cannot be made, and the file stays as it was.
+        EXPECT_FALSE(FileUtilities::WriteText(dir.File("rofolder/f.txt"), "new"));
+        EXPECT_EQ(ReadFileBytes(dir.File("rofolder/f.txt")), "old");
+        EXPECT_EQ(FolderEntries(dir.File("rofolder")), std::set<wxString>{ "f.txt" });
+    });
     chmod(dir.File("rofolder").fn_str(), 0755);
 }
 

@@ -186,23 +186,10 @@ bool ExtractArchive(ArchiveKind kind, const wxString& archivePath, const wxStrin
                 break;
             }
 
-            CopyResult result;
-            {
-                wxFileOutputStream output(target);
-                if (!output.IsOk())
-                {
-                    failure = wxString::Format(_("Could not write %s."), target);
-                    ok = false;
-                    break;
-                }
-                result = CopyEntryBytes(*archive, output, entry->GetSize(), compressedSize,
-                                        totalLimit, totalWritten);
-                if (!output.Close() && result == CopyResult::Ok)
-                    result = CopyResult::WriteFailed;
-            }
+            const CopyResult result = CopyEntryIntoPlace(*archive, target, entry->GetSize(), compressedSize,
+                                                         totalLimit, totalWritten);
             if (result != CopyResult::Ok)
             {
-                wxRemoveFile(target);
                 failure = DescribeFailure(result, result == CopyResult::WriteFailed ? target : name,
                                           archivePath, totalLimit);
                 ok = false;

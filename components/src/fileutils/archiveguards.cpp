@@ -1,10 +1,14 @@
 #include "fileutils/archiveguards.h"
 
 #include "fileutils/archiveutils.h"
+#include "fileutils/fileutils.h"
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/progdlg.h>
+#include <wx/wfstream.h>
 
 #include <cstdint>
 
@@ -74,6 +78,30 @@ CopyResult CopyEntryBytes(wxInputStream& entry, wxOutputStream& output, wxFileOf
     if (declaredSize >= 0 && written != static_cast<wxUint64>(declaredSize))
         return CopyResult::Damaged;
     return CopyResult::Ok;
+}
+
+CopyResult CopyEntryIntoPlace(wxInputStream& entry, const wxString& target, wxFileOffset declaredSize,
+                              wxFileOffset compressedSize, wxUint64 totalLimit, wxUint64& totalWritten)
+{
+    const wxString temp = FileUtilities::CreateSiblingTempFile(target);
+    if (temp.empty())
+        return CopyResult::WriteFailed;
+    CopyResult result = CopyResult::WriteFailed;
+    {
+        wxLogNull noLog;
+        wxFileOutputStream output(temp);
+        if (output.IsOk())
+        {
+            result = CopyEntryBytes(entry, output, declaredSize, compressedSize, totalLimit, totalWritten);
+            if (!output.Close() && result == CopyResult::Ok)
+                result = CopyResult::WriteFailed;
+        }
+    }
+    if (result == CopyResult::Ok && wxRename(temp, target) != 0)
+        result = CopyResult::WriteFailed;
+    if (result != CopyResult::Ok)
+        wxRemoveFile(temp);
+    return result;
 }
 
 wxString DescribeFailure(CopyResult result, const wxString& entryName, const wxString& archive,

@@ -32,6 +32,15 @@ enum class CopyResult
 CopyResult CopyEntryBytes(wxInputStream& entry, wxOutputStream& output, wxFileOffset declaredSize,
                           wxFileOffset compressedSize, wxUint64 totalLimit, wxUint64& totalWritten);
 
+/**
+    CopyEntryBytes into a new file beside @a target, renamed over @a target
+    only when the whole entry arrived: a damaged or oversized entry never
+    costs a file of that name that is already there, and no temporary file
+    stays behind. WriteFailed also when the file cannot be made or renamed.
+*/
+CopyResult CopyEntryIntoPlace(wxInputStream& entry, const wxString& target, wxFileOffset declaredSize,
+                              wxFileOffset compressedSize, wxUint64 totalLimit, wxUint64& totalWritten);
+
 /// The message for a failed copy. @a archive may be empty when the caller
 /// has only a stream.
 wxString DescribeFailure(CopyResult result, const wxString& entryName, const wxString& archive,

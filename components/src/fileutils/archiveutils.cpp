@@ -57,22 +57,13 @@ bool ArchiveUtilities::CopyEntryToFile(wxZipInputStream& stream, const wxString&
     if (!stream.OpenEntry(*entry))
         return false;
 
-    CopyResult result;
-    {
-        wxFileOutputStream output(filename);
-        if (!output.IsOk())
-            return false;
-        wxUint64 written = 0;
-        wxLogNull noLog;
-        result = CopyEntryBytes(stream, output, entry->GetSize(), entry->GetCompressedSize(),
-                                SingleEntryLimit, written);
-        if (!output.Close() && result == CopyResult::Ok)
-            result = CopyResult::WriteFailed;
-    }
+    wxUint64 written = 0;
+    const CopyResult result = CopyEntryIntoPlace(stream, filename, entry->GetSize(), entry->GetCompressedSize(),
+                                                 SingleEntryLimit, written);
     if (result == CopyResult::Ok)
         return true;
-    wxRemoveFile(filename);
-    wxLogError(wxS("%s"), DescribeFailure(result, entry->GetInternalName(), wxEmptyString, SingleEntryLimit));
+    wxLogError(wxS("%s"), DescribeFailure(result, result == CopyResult::WriteFailed ? filename : entry->GetInternalName(),
+                                          wxEmptyString, SingleEntryLimit));
     return false;
 }
 

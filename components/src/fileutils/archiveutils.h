@@ -33,8 +33,9 @@ class wxZipInputStream;
 /// Functions that take a progress dialog (which may be null) call its Update
 /// with the number of entries or files passed so far and "Writing %s"; a
 /// cancelled dialog makes them stop and return false. Entries already written
-/// stay in place after a failure; the file being written when it happened is
-/// removed.
+/// stay in place after a failure. Each file is written beside its place and
+/// moved there only when complete, so the one being written when a failure
+/// happens never replaces a file of that name that is already there.
 class ArchiveUtilities
 {
 public:
@@ -52,9 +53,10 @@ public:
     /// deleted. Null when the archive ends first.
     static wxZipEntry* FindEntry(wxZipInputStream& stream, const wxString& name);
 
-    /// Copies the entry's bytes into the file (created or replaced). False
-    /// when the file cannot be created or the entry is damaged (then the file
-    /// is removed).
+    /// Copies the entry's bytes into the file (created or replaced once the
+    /// whole entry arrived). False, with an error, when the file cannot be
+    /// written or the entry is damaged or too large: an existing file of that
+    /// name is then left as it was.
     static bool CopyEntryToFile(wxZipInputStream& stream, const wxString& filename,
                                 wxZipEntry* entry);
 

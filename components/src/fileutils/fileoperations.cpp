@@ -78,10 +78,31 @@ bool CopyStreamBlocks(wxInputStream& input, wxOutputStream& output, bool sized, 
     return true;
 }
 
+// Keeps @a file's current bytes as @a backupName: made under a temporary name
+// beside the backup and renamed over an older one only when complete.
+bool MakeBackup(const wxString& file, const wxString& backupName)
+{
+    const wxString temp = FileUtilities::CreateSiblingTempFile(backupName);
+    if (temp.empty())
+        return false;
+    wxLogNull noLog;
+    // A hard link keeps the old bytes without copying them: the file itself
+    // is only ever replaced by a rename, never rewritten in place. Where links
+    // are not possible (another file system), a copy.
+    const int copyFlags = FileUtilities::CopyFile_Overwrite | FileUtilities::CopyFile_IgnorePermissions;
+    const bool made = ((wxRemoveFile(temp) && link(file.fn_str(), temp.fn_str()) == 0) ||
+                       FileUtilities::CopyFile(file, temp, copyFlags)) &&
+                      wxRename(temp, backupName) == 0;
+    if (!made)
+        wxRemoveFile(temp);
+    return made;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
-// Private helpers shared with the text-file functions
+// Writing beside a file and renaming over it (also for the text-file and
+// archive functions)
 // ---------------------------------------------------------------------------
 
 wxString FileUtilities::CreateSiblingTempFile(const wxString& target)
@@ -247,34 +268,33 @@ bool FileUtilities::AppendFile(const wxString& source, const wxString& destinati
 bool FileUtilities::SafelyCopyFile(const wxString& source, const wxString& target,
                                    const wxString& backupName, bool keepBackup, wxWindow* parent)
 {
-    const bool targetExists = wxFileName::FileExists(target);
-    if (!backupName.empty() && wxFileName::Exists(backupName, wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_SYMLINK))
-        wxRemoveFile(backupName);
-    if (keepBackup && targetExists && !backupName.empty())
-    {
-        // A hard link keeps the old bytes under the backup name without
-        // copying them, and the target stays in place until the new file
-        // replaces it. Where links are not possible, copy.
-        if (link(target.fn_str(), backupName.fn_str()) != 0)
-            CopyIntoPlace(target, backupName);
-    }
+    const bool backUp = keepBackup && !backupName.empty() && wxFileName::FileExists(target);
+    if (backUp && !MakeBackup(target, backupName) &&
+        !AskToProceed(wxString::Format(_("Could not keep the old %s as %s.\nSave without a backup?"), target,
+                                       backupName),
+                      _("File Saving"), parent))
+        return false;
 
-    if (wxRename(source, target) == 0)
-        return true;
-
-    // Another file system (a source in the temporary folder): copy beside the
-    // target, then rename.
-    for (;;)
+    // Another file system (a source in the temporary folder) cannot take the
+    // rename: copy beside the target, then rename.
+    while (wxRename(source, target) != 0)
     {
         if (CopyIntoPlace(source, target))
         {
             wxRemoveFile(source);
-            return true;
+            break;
         }
         if (!AskToRetry(wxString::Format(_("Sorry, could not write to %s.\nTry again?"), target),
                         _("File Saving"), parent))
             return false;
     }
+
+    // A backup of an older version would pass for the one just replaced.
+    // (When a wanted backup failed, the older one is all there is: it stays.)
+    if (!backUp && !backupName.empty() &&
+        wxFileName::Exists(backupName, wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_SYMLINK))
+        wxRemoveFile(backupName);
+    return true;
 }
 
 // ---------------------------------------------------------------------------

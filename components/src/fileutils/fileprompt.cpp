@@ -1,7 +1,7 @@
-// The single retry-prompt seam of the file helpers: whether "Could not save
+// The single prompt seam of the file helpers: whether "Could not save
 // %s.\nTry again?" and its kin are asked of a person, answered by a handler,
-// or answered No because nobody can answer; and the output files created
-// with such a prompt.
+// or answered for everybody when nobody can answer; and the output files
+// created with such a prompt.
 #include "fileutils/fileutils.h"
 
 #include <wx/app.h>
@@ -68,28 +68,52 @@ bool CreateWithRetry(T** object, const wxString& filename, wxWindow* parent, con
     }
 }
 
+struct PromptAnswer
+{
+    bool yes;
+    bool personSawIt;
+};
+
+// Who answers a prompt, first rule that applies: quiet mode, an installed
+// handler, a person in the question box, and when nobody can be asked the
+// answer the calling kind of prompt takes for granted.
+PromptAnswer AskSomebody(const wxString& message, const wxString& caption, wxWindow* parent,
+                         bool unattendedAnswer)
+{
+    if (g_quietMode)
+        return { unattendedAnswer, false };
+    if (InstalledHandler())
+        return { InstalledHandler()(message, caption, parent), false };
+    if (wxWindow* window = PromptParent(parent))
+    {
+        // Only No says no; closing the box or any other answer says yes.
+        const int answer = wxMessageBox(message, caption, wxYES_NO | wxICON_QUESTION, window);
+        return { answer != wxNO, true };
+    }
+    return { unattendedAnswer, false };
+}
+
 } // namespace
 
 bool FileUtilities::AskToRetry(const wxString& message, const wxString& caption, wxWindow* parent)
 {
-    bool retry = false;
-    bool personSawIt = false;
-
-    if (g_quietMode)
-        retry = false;
-    else if (InstalledHandler())
-        retry = InstalledHandler()(message, caption, parent);
-    else if (wxWindow* window = PromptParent(parent))
-    {
-        // Only No gives up; closing the box or any other answer tries again.
-        const int answer = wxMessageBox(message, caption, wxYES_NO | wxICON_QUESTION, window);
-        retry = (answer != wxNO);
-        personSawIt = true;
-    }
-
-    if (!retry && !personSawIt)
+    const PromptAnswer answer = AskSomebody(message, caption, parent, false);
+    if (!answer.yes && !answer.personSawIt)
         wxLogError(wxS("%s"), FailureText(message));
-    return retry;
+    return answer.yes;
+}
+
+bool FileUtilities::AskToProceed(const wxString& message, const wxString& caption, wxWindow* parent)
+{
+    const PromptAnswer answer = AskSomebody(message, caption, parent, true);
+    if (!answer.personSawIt)
+    {
+        if (answer.yes)
+            wxLogWarning(wxS("%s"), FailureText(message));
+        else
+            wxLogError(wxS("%s"), FailureText(message));
+    }
+    return answer.yes;
 }
 
 FileUtilities::RetryPromptHandler FileUtilities::SetRetryPromptHandler(const RetryPromptHandler& handler)

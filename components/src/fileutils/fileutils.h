@@ -33,8 +33,8 @@ public:
     // ------------------------------------------------------------------
 
     /**
-        Decides one retry prompt: returns true to try again, false to give up.
-        @a message is already formatted (e.g. "Could not save /x/a.html.\nTry again?"),
+        Decides one prompt: returns true for Yes (try again, or go ahead),
+        false for No. @a message is already formatted (e.g. "Could not save /x/a.html.\nTry again?"),
         @a caption is the box's title, @a parent may be null.
     */
     typedef std::function<bool(const wxString& message, const wxString& caption, wxWindow* parent)>
@@ -69,17 +69,29 @@ public:
     static bool AskToRetry(const wxString& message, const wxString& caption, wxWindow* parent = NULL);
 
     /**
-        Installs the handler that answers retry prompts instead of the
-        question box (tests; a batch run that wants its own policy). An empty
-        handler restores the default. Returns the previous handler, so that a
-        caller can put it back.
+        The same seam for a question whose Yes goes ahead in a lesser way
+        ("Could not keep the old %s as %s.\nSave without a backup?"): returns
+        true to go ahead, false to give up. Quiet mode and nobody to ask
+        answer Yes; a handler or a person in the question box answer as for
+        AskToRetry. When no person saw the question, its failure text (the
+        message up to its last line break) is logged: as a warning when the
+        answer is Yes, as an error when it is No.
+    */
+    static bool AskToProceed(const wxString& message, const wxString& caption, wxWindow* parent = NULL);
+
+    /**
+        Installs the handler that answers the prompts of AskToRetry and
+        AskToProceed (true is Yes) instead of the question box (tests; a
+        batch run that wants its own policy). An empty handler restores the
+        default. Returns the previous handler, so that a caller can put it
+        back.
     */
     static RetryPromptHandler SetRetryPromptHandler(const RetryPromptHandler& handler);
 
     /**
-        Quiet (batch) mode: while on, every retry prompt answers No at once
-        (and logs the failure), whatever handler is installed. Returns the
-        previous setting.
+        Quiet (batch) mode: while on, every prompt answers at once, whatever
+        handler is installed: AskToRetry No, AskToProceed Yes (each logs the
+        failure). Returns the previous setting.
     */
     static bool SetQuietMode(bool quiet);
     static bool IsQuietMode();
@@ -110,16 +122,27 @@ public:
 
     /**
         Puts @a source (a finished file, usually a temporary one) in place of
-        @a target. With @a keepBackup the old target is kept as @a backupName;
-        an existing @a backupName is replaced. The target is replaced in one
-        rename, so it always holds either the old or the new content. When it
-        cannot be put in place, asks "Sorry, could not write to %s.\nTry again?"
-        ("File Saving") through AskToRetry; on No returns false, the source
-        stays where it is and the target is unchanged.
+        @a target. With @a keepBackup the old target is kept as @a backupName:
+        the backup is made under a temporary name and renamed over an existing
+        @a backupName, so that one is replaced only by a complete new backup.
+        When no backup can be made, asks "Could not keep the old %s as
+        %s.\nSave without a backup?" ("File Saving") through AskToProceed; on
+        No returns false and changes nothing. Without a backup to keep, a
+        stale @a backupName is deleted once the target is replaced.
+        The target is replaced in one rename, so it always holds either the
+        old or the new content. When it cannot be put in place, asks "Sorry,
+        could not write to %s.\nTry again?" ("File Saving") through
+        AskToRetry; on No returns false, the source stays where it is and the
+        target is unchanged.
     */
     static bool SafelyCopyFile(const wxString& source, const wxString& target,
                                const wxString& backupName, bool keepBackup,
                                wxWindow* parent = NULL);
+
+    /// A new, empty, uniquely named hidden file in @a target's folder, with
+    /// @a target's mode (or a new file's): where a replacement is written
+    /// before it is renamed over the target. Empty when it cannot be made.
+    static wxString CreateSiblingTempFile(const wxString& target);
 
     /// Creates the folder and every missing parent (slashes and backslashes separate).
     static bool MkDirRecursively(const wxString& folder);
@@ -368,11 +391,6 @@ public:
 
 private:
     FileUtilities() = delete;
-
-    /// A new, empty, uniquely named hidden file in @a target's folder, with
-    /// @a target's mode (or a new file's): where a replacement is written
-    /// before it is renamed over the target. Empty when it cannot be made.
-    static wxString CreateSiblingTempFile(const wxString& target);
 
     /// Copies @a source to a sibling temporary file of @a target and renames
     /// that over @a target: the target holds the old or the new bytes, never
