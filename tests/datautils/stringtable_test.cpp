@@ -124,6 +124,60 @@ TEST(StringTable, SortsByCharacterCodeAndComparesEntriesOnly)
     EXPECT_TRUE(copy == table);
 }
 
+// Every name ever used in the sequence below is looked up: a present one must
+// give its first position (as a search from the start would), an absent one
+// nothing.
+void ExpectLookupsMatchTheEntries(const wxStringTable& table, const char* step)
+{
+    static const char* const names[] = {"a", "b", "c", "d", "e", "x", "y", "z", "A"};
+    for (const char* name : names)
+    {
+        int first = wxNOT_FOUND;
+        for (size_t i = 0; i < table.GetCount() && first == wxNOT_FOUND; i++)
+            if (table.GetName(i) == name)
+                first = static_cast<int>(i);
+        EXPECT_EQ(table.FindString(name), first) << "name " << name << " after " << step;
+    }
+}
+
+TEST(StringTable, LookupsFollowEveryChange)
+{
+    wxStringTable table = MakeTable(wxS("T"), {{wxS("d"), wxS("4")}, {wxS("b"), wxS("2")}, {wxS("c"), wxS("3")}});
+    ExpectLookupsMatchTheEntries(table, "adding");
+    table.RemoveString(wxS("d"));
+    ExpectLookupsMatchTheEntries(table, "removing by name");
+    table.AddString(wxS("a"), wxS("1"));
+    table.RemoveString(0);
+    ExpectLookupsMatchTheEntries(table, "removing by index");
+    table.SetName(0, wxS("x"));
+    ExpectLookupsMatchTheEntries(table, "renaming");
+    table.SetName(0, wxS("a")); // a name used further on: callers refuse it, the table does not
+    ExpectLookupsMatchTheEntries(table, "renaming to a name in use");
+    table.SetName(0, wxS("y"));
+    ExpectLookupsMatchTheEntries(table, "renaming one of two equal names");
+    table.AddString(wxS("a"), wxS("replaced"));
+    EXPECT_EQ(table.GetCount(), 2u);
+    table.Sort();
+    ExpectLookupsMatchTheEntries(table, "sorting");
+    table.Merge(MakeTable(wxS("M"), {{wxS("z"), wxS("26")}, {wxS("a"), wxS("1")}, {wxS("x"), wxS("24")}}), true);
+    ExpectLookupsMatchTheEntries(table, "merging");
+
+    const wxStringTable copy = table;
+    table.Clear();
+    ExpectLookupsMatchTheEntries(table, "clearing");
+    ExpectLookupsMatchTheEntries(copy, "copying");
+    EXPECT_EQ(copy.GetString(wxS("z")), wxS("26"));
+
+    wxStringTables tables;
+    tables.Add(MakeTable(wxS("L"), {{wxS("e"), wxS("5")}, {wxS("A"), wxS("0")}, {wxS("b"), wxS("2")}}));
+    wxMemoryOutputStream out;
+    ASSERT_TRUE(tables.Save(out));
+    wxMemoryInputStream in(out);
+    ASSERT_TRUE(tables.Load(in));
+    ExpectLookupsMatchTheEntries(*tables.GetTable(0), "loading");
+    EXPECT_EQ(tables.GetTable(0)->GetString(wxS("e")), wxS("5"));
+}
+
 // ----------------------------------------------------------------------------
 // ".stringtable" files
 // ----------------------------------------------------------------------------
@@ -363,7 +417,6 @@ TEST(StringTables, EmptyAndDamagedStreams)
     {
         const char* what;
         std::string bytes;
-        size_t tablesKept;
     };
     std::string hugeCount = good;
     hugeCount.replace(0, 4, std::string("\xff\xff\xff\x7f", 4));
@@ -372,21 +425,26 @@ TEST(StringTables, EmptyAndDamagedStreams)
     std::string hugeString = good;
     hugeString.replace(4, 4, std::string("\xff\xff\xff\xff", 4));
     const Case cases[] = {
-        {"empty stream", std::string(), 0},
-        {"cut inside the count", good.substr(0, 2), 0},
-        {"cut inside the first table", good.substr(0, 30), 0},
-        {"cut before the last end record", good.substr(0, good.size() - 3), 2},
-        {"count beyond the tables present", hugeCount, 3},
-        {"negative count", negative, 0},
-        {"string longer than the stream", hugeString, 0},
+        {"empty stream", std::string()},
+        {"cut inside the count", good.substr(0, 2)},
+        {"cut inside the first table", good.substr(0, 30)},
+        {"cut before the last end record", good.substr(0, good.size() - 3)},
+        {"count beyond the tables present", hugeCount},
+        {"negative count", negative},
+        {"string longer than the stream", hugeString},
     };
+    // Before the fix the tables read before the damage replaced the
+    // collection, and the next save made the loss permanent.
+    wxStringTables mine;
+    mine.Add(MakeTable(wxS("Mine"), {{wxS("kept"), wxS("as it was")}}));
     for (const Case& c : cases)
     {
-        wxStringTables loaded = MakeCollection();
+        wxStringTables loaded = mine;
         loaded.SetModified(true);
         wxMemoryInputStream in(c.bytes.data(), c.bytes.size());
         EXPECT_FALSE(loaded.Load(in)) << c.what;
-        EXPECT_EQ(loaded.GetCount(), c.tablesKept) << c.what;
+        EXPECT_TRUE(loaded == mine) << c.what;
+        EXPECT_TRUE(loaded.IsModified()) << c.what;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <wx/wfstream.h>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -35,12 +36,28 @@ void wxStringTable::AddString(const wxString& name, const wxString& value)
 {
     const int index = FindString(name);
     if (index == wxNOT_FOUND)
-    {
-        m_names.Add(name);
-        m_values.Add(value);
-    }
+        Append(name, value);
     else
         m_values[index] = value;
+}
+
+void wxStringTable::Append(const wxString& name, const wxString& value)
+{
+    m_indexOfName.emplace(name, m_names.GetCount());
+    m_names.Add(name);
+    m_values.Add(value);
+}
+
+void wxStringTable::RebuildIndex()
+{
+    m_indexOfName.clear();
+    m_indexOfName.reserve(m_names.GetCount());
+    m_hasRepeatedNames = false;
+    for (size_t i = 0; i < m_names.GetCount(); i++)
+    {
+        if (!m_indexOfName.emplace(m_names[i], i).second)
+            m_hasRepeatedNames = true;
+    }
 }
 
 void wxStringTable::SetString(size_t index, const wxString& value)
@@ -51,8 +68,24 @@ void wxStringTable::SetString(size_t index, const wxString& value)
 
 void wxStringTable::SetName(size_t index, const wxString& name)
 {
-    if (index < m_names.GetCount())
+    if (index >= m_names.GetCount() || m_names[index] == name)
+        return;
+    if (m_hasRepeatedNames)
+    {
+        // The old name may occur again further on, and must then be found there.
         m_names[index] = name;
+        RebuildIndex();
+        return;
+    }
+    m_indexOfName.erase(m_names[index]);
+    m_names[index] = name;
+    const auto placed = m_indexOfName.emplace(name, index);
+    if (!placed.second)
+    {
+        // A name already in use: a search from the start finds the first one.
+        m_hasRepeatedNames = true;
+        placed.first->second = std::min(placed.first->second, index);
+    }
 }
 
 void wxStringTable::RemoveString(const wxString& name)
@@ -66,18 +99,24 @@ void wxStringTable::RemoveString(int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= m_names.GetCount())
         return;
+    const wxString name = m_names[index];
     m_names.RemoveAt(index);
     m_values.RemoveAt(index);
+    if (m_hasRepeatedNames)
+    {
+        RebuildIndex();
+        return;
+    }
+    m_indexOfName.erase(name);
+    // The entries after it have moved up by one, as in the arrays.
+    for (size_t i = index; i < m_names.GetCount(); i++)
+        m_indexOfName.find(m_names[i])->second = i;
 }
 
 int wxStringTable::FindString(const wxString& name) const
 {
-    for (size_t i = 0; i < m_names.GetCount(); i++)
-    {
-        if (m_names[i] == name)
-            return static_cast<int>(i);
-    }
-    return wxNOT_FOUND;
+    const auto found = m_indexOfName.find(name);
+    return found == m_indexOfName.end() ? wxNOT_FOUND : static_cast<int>(found->second);
 }
 
 wxString wxStringTable::GetString(const wxString& name, bool useNameIfEmpty) const
@@ -124,6 +163,8 @@ void wxStringTable::Clear()
 {
     m_names.Clear();
     m_values.Clear();
+    m_indexOfName.clear();
+    m_hasRepeatedNames = false;
 }
 
 void wxStringTable::ClearValues()
@@ -138,10 +179,7 @@ bool wxStringTable::Merge(const wxStringTable& other, bool overwrite)
     {
         const int index = FindString(other.m_names[i]);
         if (index == wxNOT_FOUND)
-        {
-            m_names.Add(other.m_names[i]);
-            m_values.Add(other.m_values[i]);
-        }
+            Append(other.m_names[i], other.m_values[i]);
         else if (overwrite)
             m_values[index] = other.m_values[i];
     }
@@ -163,8 +201,9 @@ bool wxStringTable::Sort()
         names.Add(m_names[i]);
         values.Add(m_values[i]);
     }
-    m_names = names;
-    m_values = values;
+    m_names.swap(names);
+    m_values.swap(values);
+    RebuildIndex();
     return true;
 }
 
@@ -411,9 +450,6 @@ bool wxStringTables::Save(wxOutputStream& stream)
 
 bool wxStringTables::Load(wxInputStream& stream)
 {
-    m_tables.Clear();
-    m_modified = false;
-
     wxDataInputStreamEx data(stream, wxConvUTF8);
     wxDataStreamHelper helper(stream, data);
 
@@ -421,12 +457,15 @@ bool wxStringTables::Load(wxInputStream& stream)
     if (!wxReadRecordI32(stream, count) || count < 0)
         return false;
 
-    // The count cannot be checked against anything; every table needs at
-    // least its end record, so a count beyond what the stream holds stops
-    // at the stream's end instead of making empty tables.
+    // Read aside and put in place only when every table arrived: a damaged
+    // stream must not leave part of a collection that the next save would
+    // then make permanent. The count cannot be checked against anything;
+    // every table needs at least its end record, so a count beyond what the
+    // stream holds stops at the stream's end instead of making empty tables.
+    std::vector<std::unique_ptr<wxStringTable>> tables;
     for (wxInt32 i = 0; i < count; i++)
     {
-        wxStringTable table;
+        auto table = std::make_unique<wxStringTable>();
         for (;;)
         {
             wxVariant record;
@@ -438,20 +477,25 @@ bool wxStringTables::Load(wxInputStream& stream)
             }
             const wxString& name = record.GetName();
             if (name == wxT("_name"))
-                table.SetTableName(record.MakeString());
+                table->SetTableName(record.MakeString());
             else if (name == wxT("_sortable"))
             {
                 bool sortable = true;
                 if (record.Convert(&sortable))
-                    table.SetSortable(sortable);
+                    table->SetSortable(sortable);
             }
             else
-                table.AddString(name, record.MakeString());
+                table->AddString(name, record.MakeString());
         }
-        if (table.GetSortable())
-            table.Sort();
-        m_tables.Add(table);
+        if (table->GetSortable())
+            table->Sort();
+        tables.push_back(std::move(table));
     }
+
+    m_tables.Clear();
+    for (std::unique_ptr<wxStringTable>& table : tables)
+        m_tables.Add(table.release()); // the array takes ownership
+    m_modified = false;
     return true;
 }
 

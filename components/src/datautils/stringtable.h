@@ -4,8 +4,11 @@
 
 #include <wx/arrstr.h>
 #include <wx/dynarray.h>
+#include <wx/hashmap.h>
 #include <wx/object.h>
 #include <wx/string.h>
+
+#include <unordered_map>
 
 class WXDLLIMPEXP_FWD_BASE wxInputStream;
 class WXDLLIMPEXP_FWD_BASE wxOutputStream;
@@ -38,7 +41,9 @@ public:
     /// Removes the entry at the index.
     void RemoveString(int index);
 
-    /// The index of the entry, or wxNOT_FOUND.
+    /// The index of the entry (the first one, should a rename have made two
+    /// of that name), or wxNOT_FOUND. Takes the same time however large the
+    /// table is.
     int FindString(const wxString& name) const;
 
     /**
@@ -116,10 +121,24 @@ public:
     bool ExportFile(const wxString& path, const wxString& separator, const wxString& encoding) const;
 
 private:
+    /// Appends an entry whose name is not present yet.
+    void Append(const wxString& name, const wxString& value);
+
+    /// Makes the name index again from the names.
+    void RebuildIndex();
+
     wxArrayString m_names;
     wxArrayString m_values;
     wxString m_tableName;
     bool m_sortable;
+
+    /// Each name's index in m_names (its first, where names repeat), so that
+    /// adding and reading entries by name don't search the table; kept in
+    /// step with m_names by every change. Not part of any stored form.
+    std::unordered_map<wxString, size_t, wxStringHash, wxStringEqual> m_indexOfName;
+    /// Whether some name occurs more than once (only SetName can do that):
+    /// then a rename or removal must look for the name's next occurrence.
+    bool m_hasRepeatedNames = false;
 };
 
 WX_DECLARE_OBJARRAY(wxStringTable, wxStringTableArray);
@@ -165,8 +184,8 @@ public:
     /**
         Replaces the collection with the one in the stream and clears the
         modified flag. Sortable tables are sorted. A damaged or truncated
-        stream, or a negative count, gives false; the tables read completely
-        before the damage are kept.
+        stream, or a negative count, gives false and leaves the collection and
+        its modified flag as they were.
     */
     bool Load(wxInputStream& stream);
 
