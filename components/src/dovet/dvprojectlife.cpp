@@ -320,19 +320,25 @@ bool dvProject::Close(bool force)
     for (dvModule* module : Modules())
         if (!module->OnProjectClosePre(this))
             return false;
-    if (!force && (!PromptToSave() || !SaveDocuments(dvSAVE_NO_PROMPT)))
+    if (!force && !PromptToSave())
         return false;
 
     if (manager)
         manager->SetProjectClosing(true);
     const wxString tempFile = m_tempFilename;
+    // The project file as the user knows it. Its lock and its entries in the
+    // auto-save registry go by this name, also when closing leaves the edits
+    // in the working copy and the project takes the copy's name.
+    const wxString projectFile = m_filename;
     auto fail = [manager]() {
         if (manager)
             manager->SetProjectClosing(false);
         return false;
     };
 
-    // A failed save keeps the project open, and so it keeps its lock.
+    // The documents the prompt left modified are saved with the index, as
+    // Save does: one write that the file holds whole or not at all. A failed
+    // save keeps the project open, and so it keeps its lock.
     if (!force && !SaveModified(false))
         return fail();
 
@@ -365,8 +371,8 @@ bool dvProject::Close(bool force)
         dvAutoSaveRegistry& registry = manager->GetAutoSaveRegistry();
         bool removed = false;
         if (!tempFile.empty())
-            removed = registry.RemoveRelocatedByOriginalFilename(m_filename, false);
-        if (registry.RemoveByOriginalFilename(m_filename, false))
+            removed = registry.RemoveRelocatedByOriginalFilename(projectFile, false);
+        if (registry.RemoveByOriginalFilename(projectFile, false))
             removed = true;
         if (removed)
             registry.SaveRegistry();
@@ -389,8 +395,8 @@ bool dvProject::Close(bool force)
         if (!module->OnProjectClosePost(this))
             return fail();
 
-    if (manager && !m_fileLockInfo.GetSessionId().empty() && wxFileLockInfo::HasLock(m_filename, wxS("lock")))
-        manager->CloseLock(this, m_filename);
+    if (manager && !m_fileLockInfo.GetSessionId().empty() && wxFileLockInfo::HasLock(projectFile, wxS("lock")))
+        manager->CloseLock(this, projectFile);
 
     delete this;
 
