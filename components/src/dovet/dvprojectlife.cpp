@@ -1,8 +1,9 @@
-// dvProject: the life of a project: creating, opening, displaying, prompting
-// to save, closing and destruction.
+// dvProject: the life of a project: creating, opening (with the read-only
+// question), displaying, prompting to save, closing and destruction.
 #include "dovet/dvproject.h"
 
 #include "dovet/dvautosave.h"
+#include "dovet/dvfileutils.h"
 #include "dovet/dvmodule.h"
 #include "dovet/dvprojmgr.h"
 #include "dovet/dvrootdoc.h"
@@ -10,6 +11,7 @@
 #include "dovet/dvstorage.h"
 #include "dovet/dvtemplate.h"
 #include "dovet/dvview.h"
+#include "fileutils/fileutils.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -207,6 +209,27 @@ bool dvProject::OpenIndex(const wxString& filename, dvProjectFailureReason& reas
     for (dvModule* module : Modules())
         if (!module->OnProjectOpenPostDisplay(this, filename))
             return false;
+    return true;
+}
+
+bool dvProject::ConfirmReadOnlyFile(const wxString& filename)
+{
+    if (m_readOnly || !wxFileExists(filename))
+        return true;
+    const wxString folder = wxPathOnly(filename);
+    const bool readOnly = dvIsReadOnly(filename) ||
+                          (!folder.empty() && wxDirExists(folder) && FileUtilities::IsDirReadOnly(folder));
+    if (!readOnly)
+        return true;
+    // Nobody to ask: the file is not opened rather than opened unasked.
+    dvProjectManager* manager = dvGetProjectManager();
+    if (!manager)
+        return false;
+    const wxString kind = m_template ? m_template->GetDisplayName(0) : wxString();
+    if (manager->MsgBox(wxString::Format(_("This %s file is read-only. Do you still want to open it?"), kind),
+                        manager->GetAppTitle(), wxYES_NO | wxICON_QUESTION, TopWindow()) != wxYES)
+        return false;
+    SetReadOnly(true);
     return true;
 }
 
