@@ -1,7 +1,9 @@
 // Timed run of the SQLite project file: a book of 1,250, 2,500 and 5,000
 // sections is saved, reopened and read back, and the times are printed so
 // that the growth with the number of documents can be seen (it should be
-// linear: twice the documents, twice the time).
+// linear: twice the documents, twice the time). Then a growth benchmark:
+// closing a project whose 750, 1,500 and 3,000 sections were all edited,
+// which saves them with the index.
 //
 // Needs a display for the toolkit (busy cursors): run under `xvfb-run -a`
 // when there is none.
@@ -122,14 +124,13 @@ struct Timing
     wxULongLong bytes = 0;
 };
 
-/// Builds a book of `sections` sections in chapters of 50, saves it into a
-/// new file, closes it, reopens it and reads every section. False (with a
-/// message on stderr) when any step fails.
-bool RunOnce(BenchManager& manager, const wxString& path, int sections, Timing& timing)
+/// A new project file at path holding `sections` sections in chapters of
+/// 50, not saved yet; null when it cannot be made.
+dvProject* NewBook(BenchManager& manager, const wxString& path, int sections)
 {
     dvProject* project = manager.New(path, false);
     if (!project)
-        return false;
+        return nullptr;
     dvProjectStorage* storage = project->GetProjectStorage();
     dvDocument* root = project->GetProjectRootNode();
     dvDocument* chapter = nullptr;
@@ -139,14 +140,14 @@ bool RunOnce(BenchManager& manager, const wxString& path, int sections, Timing& 
         {
             chapter = project->CreateDocumentFromType(wxS("html-folder-document"));
             if (!chapter)
-                return false;
+                return nullptr;
             chapter->SetName(wxString::Format(wxS("Chapter %d"), section / kSectionsPerChapter + 1));
             chapter->Attach(root, nullptr, project, 0);
             storage->RecordNewObject(&manager, project, chapter);
         }
         auto* doc = dynamic_cast<BenchSection*>(project->CreateDocumentFromType(wxS("bench-section")));
         if (!doc)
-            return false;
+            return nullptr;
         doc->SetName(wxString::Format(wxS("Section %d"), section + 1));
         doc->text = SectionText(section);
         doc->Attach(chapter, nullptr, project, 0);
@@ -154,6 +155,34 @@ bool RunOnce(BenchManager& manager, const wxString& path, int sections, Timing& 
         doc->SetModified(true);
         storage->RecordNewObject(&manager, project, doc);
     }
+    return project;
+}
+
+/// Every section of the open project, in tree order.
+std::vector<BenchSection*> Sections(dvProject* project)
+{
+    std::vector<dvDocument*> pending(1, project->GetProjectRootNode());
+    std::vector<BenchSection*> sections;
+    while (!pending.empty())
+    {
+        dvDocument* doc = pending.back();
+        pending.pop_back();
+        if (auto* section = dynamic_cast<BenchSection*>(doc))
+            sections.push_back(section);
+        for (dvDocument* child : doc->GetChildren())
+            pending.push_back(child);
+    }
+    return sections;
+}
+
+/// Builds a book of `sections` sections, saves it into a new file, closes
+/// it, reopens it and reads every section. False (with a message on stderr)
+/// when any step fails.
+bool RunOnce(BenchManager& manager, const wxString& path, int sections, Timing& timing)
+{
+    dvProject* project = NewBook(manager, path, sections);
+    if (!project)
+        return false;
 
     Clock::time_point start = Clock::now();
     if (!project->Save(dvSAVE_NO_PROMPT))
@@ -170,22 +199,11 @@ bool RunOnce(BenchManager& manager, const wxString& path, int sections, Timing& 
     timing.reopen = MillisecondsSince(start);
 
     // Every section, in tree order, as a compile of the book reads them.
-    std::vector<dvDocument*> pending(1, project->GetProjectRootNode());
-    std::vector<BenchSection*> loaded;
     start = Clock::now();
-    while (!pending.empty())
-    {
-        dvDocument* doc = pending.back();
-        pending.pop_back();
-        if (auto* section = dynamic_cast<BenchSection*>(doc))
-        {
-            if (!section->Load() || section->text.size() != kSectionBytes)
-                return false;
-            loaded.push_back(section);
-        }
-        for (dvDocument* child : doc->GetChildren())
-            pending.push_back(child);
-    }
+    const std::vector<BenchSection*> loaded = Sections(project);
+    for (BenchSection* section : loaded)
+        if (!section->Load() || section->text.size() != kSectionBytes)
+            return false;
     timing.load = MillisecondsSince(start);
     if (int(loaded.size()) != sections)
         return false;
@@ -199,6 +217,65 @@ bool RunOnce(BenchManager& manager, const wxString& path, int sections, Timing& 
         return false;
     timing.resave = MillisecondsSince(start);
     return project->Close(true);
+}
+
+/// Saves a book of `sections` sections, edits every one of them and times
+/// closing it, which saves them all with the index; then checks that the
+/// file holds the edits. The milliseconds, or a negative number when a step
+/// fails.
+double TimeClose(BenchManager& manager, const wxString& path, int sections)
+{
+    dvProject* project = NewBook(manager, path, sections);
+    if (!project || !project->Save(dvSAVE_NO_PROMPT))
+        return -1;
+    for (BenchSection* section : Sections(project))
+    {
+        section->text[0] = 'E';
+        section->SetModified(true);
+    }
+    const Clock::time_point start = Clock::now();
+    if (!project->Close(false))
+        return -1;
+    const double elapsed = MillisecondsSince(start);
+
+    project = manager.Open(path, false, false);
+    if (!project)
+        return -1;
+    const std::vector<BenchSection*> reopened = Sections(project);
+    const bool edited = int(reopened.size()) == sections && reopened.back()->Load() &&
+                        reopened.back()->text[0] == 'E';
+    return project->Close(true) && edited ? elapsed : -1;
+}
+
+/// Closing projects of 750, 1,500 and 3,000 edited sections; the best of
+/// three runs each, with the ratio to the size before.
+bool RunCloseGrowth(BenchManager& manager, const wxString& folder)
+{
+    std::printf("\nClosing a project whose sections were all edited (saves them with the index), best of 3\n\n");
+    std::printf("%9s %10s %10s\n", "documents", "close ms", "ratio");
+    double previous = 0;
+    for (int sections : {750, 1500, 3000})
+    {
+        double best = -1;
+        for (int run = 0; run < 3; ++run)
+        {
+            const wxString path = folder + wxString::Format(wxS("/close-%d-%d.kovel"), sections, run);
+            const double elapsed = TimeClose(manager, path, sections);
+            wxRemoveFile(path);
+            if (elapsed < 0 || manager.messages > 0)
+            {
+                std::fprintf(stderr, "closing a project of %d documents failed\n", sections);
+                return false;
+            }
+            best = best < 0 ? elapsed : std::min(best, elapsed);
+        }
+        if (previous > 0)
+            std::printf("%9d %10.1f %9.2fx\n", sections, best, best / previous);
+        else
+            std::printf("%9d %10.1f %10s\n", sections, best, "");
+        previous = best;
+    }
+    return true;
 }
 
 int Run()
@@ -265,6 +342,9 @@ int Run()
                     "load %.1fx, resave %.1fx\n",
                     ratio(&Timing::save), ratio(&Timing::reopen), ratio(&Timing::load), ratio(&Timing::resave));
     }
+
+    if (ok)
+        ok = RunCloseGrowth(manager, folder);
 
     wxDir::Remove(folder, wxPATH_RMDIR_RECURSIVE);
     dvModule::CleanUpModules();

@@ -156,10 +156,12 @@ public:
         ++saveProjectCalls;
         return saveProjectResult;
     }
-    bool SaveProjectIfModified(dvProjectManager*, dvProject*, bool) override
+    /// As the real storages do, saves the modified documents with the
+    /// project.
+    bool SaveProjectIfModified(dvProjectManager*, dvProject* project, bool) override
     {
         ++saveProjectCalls;
-        return saveProjectResult;
+        return saveProjectResult && (!project->IsModified() || project->SaveDocuments(dvSAVE_NO_PROMPT));
     }
     bool CancelProjectIndexChanges(dvProjectManager*, dvProject* project) override
     {

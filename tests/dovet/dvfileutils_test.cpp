@@ -4,6 +4,7 @@
 
 #include "dovet/dvmodule.h"
 #include "dvtestsupport.h"
+#include "dvunprivilegedtestsupport.h"
 #include "fileutils/fileutils.h"
 #include "testbytes.h"
 #include "testfiles.h"
@@ -274,10 +275,14 @@ TEST(dvIsReadOnly, MissingAndWritableFilesAreNotReadOnly)
     EXPECT_FALSE(dvIsReadOnly(dir.File(wxS("missing.txt"))));
     ASSERT_TRUE(WriteFileBytes(dir.File(wxS("w.txt")), "w"));
     EXPECT_FALSE(dvIsReadOnly(dir.File(wxS("w.txt"))));
-    if (kovel::test::RunningAsRoot())
-        GTEST_SKIP() << "root may write every file";
+    // Asked by a user whom the mode binds (root may write every file).
     ASSERT_EQ(chmod(dir.File(wxS("w.txt")).fn_str(), 0444), 0);
-    EXPECT_TRUE(dvIsReadOnly(dir.File(wxS("w.txt"))));
+    for (const wxString& entry : {dir.Path(), dir.File(wxS("w.txt"))})
+        ASSERT_EQ(chown(entry.fn_str(), dvtest::UnprivilegedUid(), dvtest::UnprivilegedGid()), 0);
+    EXPECT_EQ(dvtest::RunUnprivileged([&dir] {
+                  return std::string(dvIsReadOnly(dir.File(wxS("w.txt"))) ? "read-only" : "writable");
+              }),
+              "read-only");
 }
 
 class CountingModule : public dvModule

@@ -1,6 +1,8 @@
 // Covers components/src/dovet/dvproject.cpp
 #include "dvcoretestsupport.h"
 
+#include "dovet/dvautosave.h"
+#include "dovet/dvfilelock.h"
 #include "dovet/dvsavedocumentsdialog.h"
 #include "testsupport.h"
 
@@ -400,13 +402,21 @@ TEST_F(DvProjectTest, ClosingOverAChangedOriginalCanKeepTheWorkingCopy)
     kovel::test::TempDir dir;
     const wxString original = dir.File(wxS("Book.book"));
     wxFFile(original, wxS("w")).Write(wxS("original"));
+    const wxString copy = dir.File(wxS("work.book"));
     dvProject* project = NewProject(original);
     manager->AddProject(project);
-    project->SetTempFilename(dir.File(wxS("work.book")));
+    project->SetTempFilename(copy);
     // The copy was taken an hour before the original last changed.
     project->SetFileTimeStampWhenCopied(wxDateTime::Now() - wxTimeSpan::Hour());
     wxString cleaned;
     storage->cleanedFilename = &cleaned;
+    // Open as the manager opens it: locked, and registered as relocated and
+    // auto-saved under the original's name.
+    manager->SetUseFileLocking(true);
+    ASSERT_TRUE(manager->CheckForLock(project, original));
+    dvAutoSaveRegistry& registry = manager->GetAutoSaveRegistry();
+    registry.AddRelocated(original, copy);
+    registry.Add(original, original);
 
     manager->answers = {wxCANCEL};
     EXPECT_FALSE(project->Close(true));
@@ -417,8 +427,13 @@ TEST_F(DvProjectTest, ClosingOverAChangedOriginalCanKeepTheWorkingCopy)
     Forget(project);
     EXPECT_TRUE(project->Close(true));
     ASSERT_EQ(manager->asked.size(), 2u);
-    EXPECT_TRUE(manager->asked[1].Contains(dir.File(wxS("work.book"))));
-    EXPECT_EQ(cleaned, dir.File(wxS("work.book"))); // the storage cleans up the working copy only
+    EXPECT_TRUE(manager->asked[1].Contains(copy));
+    EXPECT_EQ(cleaned, copy); // the storage cleans up the working copy only
+    // The original's lock and registry entries go with the project: the
+    // next open finds neither a lock of its own nor work to recover.
+    EXPECT_FALSE(wxFileLockInfo::HasLock(original, wxS("lock")));
+    EXPECT_EQ(registry.FindRelocatedByOriginalFilename(original), nullptr);
+    EXPECT_EQ(registry.FindByOriginalFilename(original), nullptr);
 }
 
 TEST_F(DvProjectTest, NewAndOpenRunTheModuleHooksInOrder)

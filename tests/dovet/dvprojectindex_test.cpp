@@ -74,7 +74,9 @@ class DvProjectIndexTest : public CoreTest
 protected:
     // Reads damaged bytes into a fresh project: the read must fail and leave
     // both trees empty and no document alive.
-    void ExpectRefused(const std::string& bytes, const std::string& what)
+    /// Only a whole index naming a kind this version lacks counts as written
+    /// by a newer version; anything else refused is damage.
+    void ExpectRefused(const std::string& bytes, const std::string& what, bool fromNewerVersion = false)
     {
         const int live = LiveNotes();
         dvProject* project = NewProject();
@@ -82,6 +84,7 @@ protected:
             wxLogNull quiet;
             EXPECT_FALSE(ReadIndex(project, bytes)) << what;
         }
+        EXPECT_EQ(project->IsIndexFromNewerVersion(), fromNewerVersion) << what;
         EXPECT_TRUE(project->GetProjectRootNode()->GetChildren().IsEmpty()) << what;
         EXPECT_TRUE(project->GetDataRootNode()->GetChildren().IsEmpty()) << what;
         EXPECT_EQ(LiveNotes(), live) << what;
@@ -219,7 +222,7 @@ TEST_F(DvProjectIndexTest, DamagedIndexesAreRefusedAndFreed)
     cases.push_back({"huge string", hugeString.data});
 
     for (const Case& c : cases)
-        ExpectRefused(c.bytes, c.what);
+        ExpectRefused(c.bytes, c.what, c.what == std::string("unknown document type"));
 }
 
 TEST_F(DvProjectIndexTest, EveryTruncationOfAValidIndexIsRefused)

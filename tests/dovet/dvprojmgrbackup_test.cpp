@@ -1,5 +1,6 @@
 // Covers components/src/dovet/dvprojmgrrecovery.cpp (backups)
 #include "dvrecoverytestsupport.h"
+#include "dvunprivilegedtestsupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
@@ -170,20 +171,29 @@ TEST_F(BackupTest, BackupIsRefreshedOnlyWhenTheProjectIsNewer)
     EXPECT_FALSE(wxFileExists(dir.File(wxS("missing.kovelbak"))));
 }
 
+// Run as a user whom the modes bind (root may write anywhere).
 TEST_F(BackupTest, BackupRefusesAReadOnlyFolderOrBackup)
 {
-    if (kovel::test::RunningAsRoot())
-        GTEST_SKIP() << "root may write anywhere";
     const wxString backup = dir.File(wxS("Book.kovelbak"));
     ASSERT_TRUE(WriteFileBytes(backup, "old"));
-    ASSERT_EQ(::chmod(backup.fn_str(), 0444), 0);
-    EXPECT_FALSE(manager->AutoBackup(projectFile, wxEmptyString, false));
-    EXPECT_EQ(ReadFileBytes(backup), "old");
-
     TempDir other;
+    for (const wxString& entry : {dir.Path(), projectFile, backup, other.Path()})
+        ASSERT_EQ(::chown(entry.fn_str(), dvtest::UnprivilegedUid(), dvtest::UnprivilegedGid()), 0);
+    ASSERT_EQ(::chmod(backup.fn_str(), 0444), 0);
     ASSERT_EQ(::chmod(other.Path().fn_str(), 0555), 0);
-    EXPECT_FALSE(manager->AutoBackup(projectFile, other.File(wxS("b")), false));
+
+    const std::string report = dvtest::RunUnprivileged([&] {
+        std::string result = manager->AutoBackup(projectFile, wxEmptyString, false) ? "replaced the read-only backup"
+                                                                                      : "kept the read-only backup";
+        if (ReadFileBytes(backup) != "old")
+            result += ", which changed";
+        result += manager->AutoBackup(projectFile, other.File(wxS("b")), false) ? "; wrote into the read-only folder"
+                                                                                : "; left the read-only folder";
+        return result;
+    });
     ::chmod(other.Path().fn_str(), 0755);
+    EXPECT_EQ(report, "kept the read-only backup; left the read-only folder");
+    EXPECT_EQ(ReadFileBytes(backup), "old");
     EXPECT_FALSE(wxFileExists(other.File(wxS("b"))));
 }
 

@@ -253,3 +253,46 @@ TEST_F(SQLSaveTest, DocumentSaveThatFailsKeepsTheDocumentModified)
     EXPECT_TRUE(a->Save(dvSAVE_NO_PROMPT));
     EXPECT_EQ(Row(Key(a)), wxS("new a"));
 }
+
+// Closing saves what the prompt left modified together with the index, as
+// Save does: a close that cannot finish writes nothing, and the project stays
+// open with everything still to save.
+TEST_F(SQLSaveTest, CloseThatFailsPartWayChangesNothing)
+{
+    Change();
+    c->text = wxS("new c");
+    c->SetModified(true);
+    const std::string index = IndexBlob();
+    {
+        FileReader file(File());
+        ASSERT_TRUE(file.Exec(wxS("CREATE TRIGGER jam BEFORE UPDATE ON ProjectObjects WHEN NEW.Title = 'C' ")
+                              wxS("BEGIN SELECT RAISE(ABORT, 'disk trouble'); END")));
+    }
+    owned.erase(std::remove(owned.begin(), owned.end(), project), owned.end());
+    manager->answers = {wxYES}; // save the changed index
+    EXPECT_FALSE(project->Close(false));
+
+    // A was written before C failed; it went back with the rest.
+    EXPECT_EQ(Row(Key(a)), wxS("old a"));
+    EXPECT_EQ(Row(Key(c)), wxS("old c"));
+    EXPECT_EQ(Row(bKey), wxS("old b"));
+    EXPECT_TRUE(dvsqltest::SameBytes(index, IndexBlob()));
+    EXPECT_TRUE(a->IsModified());
+    EXPECT_TRUE(c->IsModified());
+    EXPECT_TRUE(project->IsIndexModified());
+    EXPECT_FALSE(manager->IsProjectClosing());
+    {
+        FileReader file(File());
+        ASSERT_TRUE(file.Exec(wxS("DROP TRIGGER jam")));
+    }
+
+    manager->asked.clear();
+    manager->answers = {wxYES};
+    ASSERT_TRUE(project->Close(false));
+    dvProject* reopened = Open(File());
+    ASSERT_NE(reopened, nullptr);
+    dvDocument* root = reopened->GetProjectRootNode();
+    EXPECT_EQ(Outline(root), wxS("A;C;D;"));
+    EXPECT_EQ(LoadedText(Find(root, wxS("A"))), wxS("new a"));
+    EXPECT_EQ(LoadedText(Find(root, wxS("C"))), wxS("new c"));
+}

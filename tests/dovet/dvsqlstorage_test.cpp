@@ -1,5 +1,6 @@
 // Covers components/src/dovet/dvsqlstorage.cpp and dvsqlopen.cpp (the file's tables, metadata, creating, opening, reading documents)
 #include "dvsqlstoragetestsupport.h"
+#include "dvunprivilegedtestsupport.h"
 #include "testfiles.h"
 
 #include <functional>
@@ -207,11 +208,18 @@ TEST_F(SQLProjectTest, DamagedFilesFailWithAClearMessage)
          dvProject::dvProjectFailureRecords, metadata},
         {"trigger", sql(wxS("CREATE TRIGGER wipe AFTER UPDATE ON ProjectIndex BEGIN DELETE FROM ProjectObjects; END")),
          dvProject::dvProjectFailureRecords, metadata},
-        {"NULL index", sql(wxS("UPDATE ProjectIndex SET Data = NULL WHERE Id = 'index'")), dvProject::dvProjectFailureIndex,
+        // A damaged index is damage, not a newer version.
+        {"NULL index", sql(wxS("UPDATE ProjectIndex SET Data = NULL WHERE Id = 'index'")), dvProject::dvProjectFailureRecords,
          wxEmptyString},
         {"garbage index", sql(wxS("UPDATE ProjectIndex SET Data = randomblob(300) WHERE Id = 'index'")),
-         dvProject::dvProjectFailureIndex, wxEmptyString},
+         dvProject::dvProjectFailureRecords, wxEmptyString},
         {"index cut short", sql(wxS("UPDATE ProjectIndex SET Data = substr(Data, 1, length(Data) / 2) WHERE Id = 'index'")),
+         dvProject::dvProjectFailureRecords, wxEmptyString},
+        {"kind only a newer version knows",
+         [&good](const wxString& path) {
+             ASSERT_TRUE(WriteFileBytes(path, good));
+             NameAKindOnlyANewerVersionKnows(path);
+         },
          dvProject::dvProjectFailureIndex, wxEmptyString},
     };
     int n = 0;
@@ -314,30 +322,40 @@ TEST_F(SQLProjectTest, UnreadableDocumentRowsFailTheLoadAndMissingRowsReset)
     EXPECT_EQ(LoadedText(Find(root, wxS("Fine"))), wxS("f"));
 }
 
+// Run as a user whom the file's mode binds (root passes every permission
+// check).
 TEST_F(SQLProjectTest, ReadOnlyFileAsksAndOpensWithoutTouchingIt)
 {
-    if (kovel::test::RunningAsRoot())
-        GTEST_SKIP() << "permission checks always pass as root";
     Close(Create(File()));
+    for (const wxString& entry : {temp.Path(), File()})
+        ASSERT_EQ(chown(entry.fn_str(), dvtest::UnprivilegedUid(), dvtest::UnprivilegedGid()), 0);
     ASSERT_EQ(chmod(File().fn_str(), 0444), 0);
     const std::string before = ReadFileBytes(File());
 
-    manager->answers = {wxNO};
-    dvProject::dvProjectFailureReason reason = dvProject::dvProjectFailureNone;
-    EXPECT_EQ(Open(File(), reason), nullptr);
-    EXPECT_EQ(reason, dvProject::dvProjectFailureCancelled);
-    EXPECT_TRUE(manager->Asked(wxS("This Book file is read-only. Do you still want to open it?")));
+    const std::string report = dvtest::RunUnprivileged([this]() -> std::string {
+        if (access(File().fn_str(), W_OK) == 0)
+            return "the mode does not bind this user";
+        std::string result;
+        manager->answers = {wxNO};
+        dvProject::dvProjectFailureReason reason = dvProject::dvProjectFailureNone;
+        result += Open(File(), reason) ? "opened" : "refused";
+        result += reason == dvProject::dvProjectFailureCancelled ? " as cancelled" : " for another reason";
+        if (!manager->Asked(wxS("This Book file is read-only. Do you still want to open it?")))
+            result += " without asking";
 
-    manager->asked.clear();
-    manager->answers = {wxYES};
-    dvProject* project = Open(File());
-    ASSERT_NE(project, nullptr);
-    EXPECT_TRUE(project->IsReadOnly());
-    project->SetAllModified(true, false);
-    EXPECT_TRUE(project->Save(dvSAVE_NO_PROMPT)); // counts as saved, writes nothing
-    Close(project);
+        manager->asked.clear();
+        manager->answers = {wxYES};
+        dvProject* project = Open(File(), reason);
+        if (!project)
+            return result + "; then not opened";
+        result += project->IsReadOnly() ? "; then opened read-only" : "; then opened writable";
+        project->SetAllModified(true, false);
+        result += project->Save(dvSAVE_NO_PROMPT) ? ", saved" : ", not saved"; // counts as saved, writes nothing
+        Close(project);
+        return result;
+    });
+    EXPECT_EQ(report, "refused as cancelled; then opened read-only, saved");
     EXPECT_EQ(ReadFileBytes(File()), before);
-    chmod(File().fn_str(), 0644);
 }
 
 // ---------------------------------------------------------------------------

@@ -266,4 +266,19 @@ private:
     bool m_ok = false;
 };
 
+/// Gives the first test note of the file's stored index a kind this version
+/// does not know ("late-note"), as the index of a newer version names kinds
+/// of its own; the index stays whole.
+inline void NameAKindOnlyANewerVersionKnows(const wxString& path)
+{
+    FileReader file(path);
+    std::string index = file.Cell(wxS("ProjectIndex"), wxS("Data"), wxS("index")).bytes;
+    const size_t at = index.find("test-note");
+    ASSERT_NE(at, std::string::npos);
+    index.replace(at, 9, "late-note");
+    wxSQLite3Statement update = file.db.PrepareStatement(wxS("UPDATE ProjectIndex SET Data = ? WHERE Id = 'index';"));
+    update.Bind(1, dvsqltest::Data(index), int(index.size()));
+    ASSERT_EQ(update.ExecuteUpdate(), 1);
+}
+
 } // namespace dvsqlfile

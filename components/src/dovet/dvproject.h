@@ -115,8 +115,8 @@ public:
     {
         dvProjectFailureNone = 0,       ///< none recorded: the file may be damaged
         dvProjectFailureCancelled = 1,  ///< cancelled; no further message
-        dvProjectFailureIndex = 2,      ///< the index could not be read (newer version?)
-        dvProjectFailureRecords = 3     ///< other records could not be read (corrupt?)
+        dvProjectFailureIndex = 2,      ///< the index names what only a newer version knows
+        dvProjectFailureRecords = 3     ///< the file's records (the index among them) are damaged
     };
 
     dvProject();
@@ -317,6 +317,18 @@ public:
 
     bool IsReadOnly() const { return m_readOnly; }
 
+    /// Settles, before a project file is opened, whether it can be written.
+    /// When this project is writable but the file (or its folder) is not,
+    /// asks "This %s file is read-only. Do you still want to open it?": Yes
+    /// makes the project read-only, No (or nobody to ask) answers false.
+    /// True at once for a read-only project or a file that does not exist.
+    bool ConfirmReadOnlyFile(const wxString& filename);
+
+    /// Whether the last failed ReadIndexBinary() met an index that is whole
+    /// but names a document kind this version does not know, as one written
+    /// by a newer version does (rather than a damaged index).
+    bool IsIndexFromNewerVersion() const { return m_indexFromNewerVersion; }
+
     const wxDateTime& GetFileTimeStampWhenCopied() const { return m_fileTimeStampWhenCopied; }
     void SetFileTimeStampWhenCopied(const wxDateTime& when) { m_fileTimeStampWhenCopied = when; }
 
@@ -368,6 +380,7 @@ protected:
     dvProjectStorage* m_storage = nullptr;
     dvProjectTemplate* m_template = nullptr;
     bool m_readOnly = false;
+    bool m_indexFromNewerVersion = false;
     wxDateTime m_fileTimeStampWhenCopied;
     wxFileLockInfo m_fileLockInfo;
     wxCommandProcessor* m_commandProcessor = nullptr;

@@ -76,6 +76,7 @@ bool dvProject::SaveIndex(dvDocument* document, wxOutputStream& stream, wxDataOu
 
 bool dvProject::ReadIndexBinary(wxInputStream& stream)
 {
+    m_indexFromNewerVersion = false;
     if (!m_projectRootNode || !m_dataRootNode)
     {
         wxLogError(_("The project has not been initialised."));
@@ -117,12 +118,15 @@ bool dvProject::ReadIndexBinary(wxInputStream& stream)
     std::unordered_map<long, size_t> byId;
     byId.reserve(1000);
     long highestId = 0;
-    auto fail = [&created](const wxString& why) {
+    auto discard = [&created]() {
         for (auto& doc : created)
             doc->SetProject(nullptr);
         created.clear();
-        wxLogError(_("The project index is damaged: %s"), why);
         return false;
+    };
+    auto fail = [&discard](const wxString& why) {
+        wxLogError(_("The project index is damaged: %s"), why);
+        return discard();
     };
 
     for (long i = 0; i < docCount; ++i)
@@ -165,7 +169,14 @@ bool dvProject::ReadIndexBinary(wxInputStream& stream)
         {
             dvDocument* doc = CreateDocumentFromType(type);
             if (!doc)
-                return fail(wxString::Format(_("the document type \"%s\" is unknown."), type));
+            {
+                // A whole record of a kind we do not know: a newer version
+                // wrote it, which is not damage.
+                m_indexFromNewerVersion = true;
+                wxLogError(_("The project index holds documents of the type \"%s\", which this version does not know."),
+                           type);
+                return discard();
+            }
             created.emplace_back(doc);
             doc->SetProject(this);
             doc->SetLoaded(false);

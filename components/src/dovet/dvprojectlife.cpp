@@ -1,8 +1,9 @@
-// dvProject: the life of a project: creating, opening, displaying, prompting
-// to save, closing and destruction.
+// dvProject: the life of a project: creating, opening (with the read-only
+// question), displaying, prompting to save, closing and destruction.
 #include "dovet/dvproject.h"
 
 #include "dovet/dvautosave.h"
+#include "dovet/dvfileutils.h"
 #include "dovet/dvmodule.h"
 #include "dovet/dvprojmgr.h"
 #include "dovet/dvrootdoc.h"
@@ -10,6 +11,7 @@
 #include "dovet/dvstorage.h"
 #include "dovet/dvtemplate.h"
 #include "dovet/dvview.h"
+#include "fileutils/fileutils.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -210,6 +212,27 @@ bool dvProject::OpenIndex(const wxString& filename, dvProjectFailureReason& reas
     return true;
 }
 
+bool dvProject::ConfirmReadOnlyFile(const wxString& filename)
+{
+    if (m_readOnly || !wxFileExists(filename))
+        return true;
+    const wxString folder = wxPathOnly(filename);
+    const bool readOnly = dvIsReadOnly(filename) ||
+                          (!folder.empty() && wxDirExists(folder) && FileUtilities::IsDirReadOnly(folder));
+    if (!readOnly)
+        return true;
+    // Nobody to ask: the file is not opened rather than opened unasked.
+    dvProjectManager* manager = dvGetProjectManager();
+    if (!manager)
+        return false;
+    const wxString kind = m_template ? m_template->GetDisplayName(0) : wxString();
+    if (manager->MsgBox(wxString::Format(_("This %s file is read-only. Do you still want to open it?"), kind),
+                        manager->GetAppTitle(), wxYES_NO | wxICON_QUESTION, TopWindow()) != wxYES)
+        return false;
+    SetReadOnly(true);
+    return true;
+}
+
 bool dvProject::DisplayProject()
 {
     dvProjectManager* manager = dvGetProjectManager();
@@ -320,19 +343,25 @@ bool dvProject::Close(bool force)
     for (dvModule* module : Modules())
         if (!module->OnProjectClosePre(this))
             return false;
-    if (!force && (!PromptToSave() || !SaveDocuments(dvSAVE_NO_PROMPT)))
+    if (!force && !PromptToSave())
         return false;
 
     if (manager)
         manager->SetProjectClosing(true);
     const wxString tempFile = m_tempFilename;
+    // The project file as the user knows it. Its lock and its entries in the
+    // auto-save registry go by this name, also when closing leaves the edits
+    // in the working copy and the project takes the copy's name.
+    const wxString projectFile = m_filename;
     auto fail = [manager]() {
         if (manager)
             manager->SetProjectClosing(false);
         return false;
     };
 
-    // A failed save keeps the project open, and so it keeps its lock.
+    // The documents the prompt left modified are saved with the index, as
+    // Save does: one write that the file holds whole or not at all. A failed
+    // save keeps the project open, and so it keeps its lock.
     if (!force && !SaveModified(false))
         return fail();
 
@@ -365,8 +394,8 @@ bool dvProject::Close(bool force)
         dvAutoSaveRegistry& registry = manager->GetAutoSaveRegistry();
         bool removed = false;
         if (!tempFile.empty())
-            removed = registry.RemoveRelocatedByOriginalFilename(m_filename, false);
-        if (registry.RemoveByOriginalFilename(m_filename, false))
+            removed = registry.RemoveRelocatedByOriginalFilename(projectFile, false);
+        if (registry.RemoveByOriginalFilename(projectFile, false))
             removed = true;
         if (removed)
             registry.SaveRegistry();
@@ -389,8 +418,8 @@ bool dvProject::Close(bool force)
         if (!module->OnProjectClosePost(this))
             return fail();
 
-    if (manager && !m_fileLockInfo.GetSessionId().empty() && wxFileLockInfo::HasLock(m_filename, wxS("lock")))
-        manager->CloseLock(this, m_filename);
+    if (manager && !m_fileLockInfo.GetSessionId().empty() && wxFileLockInfo::HasLock(projectFile, wxS("lock")))
+        manager->CloseLock(this, projectFile);
 
     delete this;
 

@@ -150,8 +150,12 @@ dvProject* dvProjectManager::Open(const wxString& filename, bool closeCurrent, b
     AddProject(project);
 
     dvProject::dvProjectFailureReason reason = dvProject::dvProjectFailureNone;
-    const bool lockRefused = !readOnly && GetUseFileLocking() && !CheckForLock(project, filename);
-    if (lockRefused)
+    // Whether the file can be written is settled first: a read-only project
+    // writes nothing and so takes no lock, and a read-only file or folder
+    // must not stand in the way of reading it.
+    const bool refused = !project->ConfirmReadOnlyFile(filename) ||
+                         (!project->IsReadOnly() && GetUseFileLocking() && !CheckForLock(project, filename));
+    if (refused)
         reason = dvProject::dvProjectFailureCancelled;
     else
     {
@@ -163,8 +167,12 @@ dvProject* dvProjectManager::Open(const wxString& filename, bool closeCurrent, b
                 AutoBackup(filename, wxEmptyString, true);
             return project;
         }
-        if (reason == dvProject::dvProjectFailureNone &&
-            TryRecoverFromBackup(project, filename, closeCurrent, reason))
+        // A damaged file may come back from its backup; one written by a
+        // newer version is not damaged and is left as it is, and a
+        // read-only project never replaces its file.
+        const bool damaged =
+            reason == dvProject::dvProjectFailureNone || reason == dvProject::dvProjectFailureRecords;
+        if (damaged && !project->IsReadOnly() && TryRecoverFromBackup(project, filename, closeCurrent, reason))
             return project;
     }
 

@@ -2,7 +2,6 @@
 // document's row.
 #include "dovet/dvsqlstorage.h"
 
-#include "dovet/dvfileutils.h"
 #include "dovet/dvsqlblobstream.h"
 #include "dovet/dvsqlitedatabase.h"
 #include "dovet/dvsqlprivate.h"
@@ -126,34 +125,27 @@ bool dvProjectSQLStorage::OpenProject(dvProjectManager* manager, dvProject* proj
         return fail(dvProject::dvProjectFailureRecords);
     }
 
-    if (!project->IsReadOnly())
-    {
-        const wxString folder = wxPathOnly(fileName);
-        const bool readOnly = dvIsReadOnly(fileName) ||
-                              (!folder.empty() && wxDirExists(folder) && FileUtilities::IsDirReadOnly(folder));
-        if (readOnly)
-        {
-            const int answer =
-                Ask(manager, wxString::Format(_("This %s file is read-only. Do you still want to open it?"), kind),
-                    wxYES_NO | wxICON_QUESTION, wxNO);
-            if (answer != wxYES)
-                return fail(dvProject::dvProjectFailureCancelled);
-            project->SetReadOnly(true);
-        }
-    }
+    // The manager settles this before it takes a lock; a project opened
+    // directly is asked here.
+    if (!project->ConfirmReadOnlyFile(fileName))
+        return fail(dvProject::dvProjectFailureCancelled);
 
     // A read-only project opens as last saved; its auto-saved work stays.
     if (!project->IsReadOnly() && !RecoverFromAutoSaveData(project))
         return fail(dvProject::dvProjectFailureCancelled);
 
+    // Only an index that names what this version does not know counts as
+    // written by a newer version; any other that cannot be read is damage,
+    // for which the manager offers the backup.
     long long rowId = 0;
     const int found = FindRow(kIndex, kIndexRow, rowId);
     if (found < 0)
-        return fail(dvProject::dvProjectFailureIndex);
+        return fail(dvProject::dvProjectFailureRecords);
     if (found > 0)
     {
         if (!ReadIndexRow(project, rowId))
-            return fail(dvProject::dvProjectFailureIndex);
+            return fail(project->IsIndexFromNewerVersion() ? dvProject::dvProjectFailureIndex
+                                                           : dvProject::dvProjectFailureRecords);
         if (!project->PerformVersionCheck())
             return fail(dvProject::dvProjectFailureCancelled);
     }
