@@ -4,7 +4,7 @@
 
 #include "dovet/dvmodule.h"
 #include "dvtestsupport.h"
-#include "dvunprivilegedtestsupport.h"
+#include "unprivileged.h"
 #include "fileutils/fileutils.h"
 #include "testbytes.h"
 #include "testfiles.h"
@@ -278,8 +278,8 @@ TEST(dvIsReadOnly, MissingAndWritableFilesAreNotReadOnly)
     // Asked by a user whom the mode binds (root may write every file).
     ASSERT_EQ(chmod(dir.File(wxS("w.txt")).fn_str(), 0444), 0);
     for (const wxString& entry : {dir.Path(), dir.File(wxS("w.txt"))})
-        ASSERT_EQ(chown(entry.fn_str(), dvtest::UnprivilegedUid(), dvtest::UnprivilegedGid()), 0);
-    EXPECT_EQ(dvtest::RunUnprivileged([&dir] {
+        ASSERT_EQ(chown(entry.fn_str(), kovel::test::UnprivilegedUid(), kovel::test::UnprivilegedGid()), 0);
+    EXPECT_EQ(kovel::test::RunUnprivileged([&dir] {
                   return std::string(dvIsReadOnly(dir.File(wxS("w.txt"))) ? "read-only" : "writable");
               }),
               "read-only");

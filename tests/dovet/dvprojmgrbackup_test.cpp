@@ -1,6 +1,6 @@
 // Covers components/src/dovet/dvprojmgrrecovery.cpp (backups)
 #include "dvrecoverytestsupport.h"
-#include "dvunprivilegedtestsupport.h"
+#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
@@ -178,11 +178,11 @@ TEST_F(BackupTest, BackupRefusesAReadOnlyFolderOrBackup)
     ASSERT_TRUE(WriteFileBytes(backup, "old"));
     TempDir other;
     for (const wxString& entry : {dir.Path(), projectFile, backup, other.Path()})
-        ASSERT_EQ(::chown(entry.fn_str(), dvtest::UnprivilegedUid(), dvtest::UnprivilegedGid()), 0);
+        ASSERT_EQ(::chown(entry.fn_str(), kovel::test::UnprivilegedUid(), kovel::test::UnprivilegedGid()), 0);
     ASSERT_EQ(::chmod(backup.fn_str(), 0444), 0);
     ASSERT_EQ(::chmod(other.Path().fn_str(), 0555), 0);
 
-    const std::string report = dvtest::RunUnprivileged([&] {
+    const std::string report = kovel::test::RunUnprivileged([&] {
         std::string result = manager->AutoBackup(projectFile, wxEmptyString, false) ? "replaced the read-only backup"
                                                                                       : "kept the read-only backup";
         if (ReadFileBytes(backup) != "old")

@@ -1,7 +1,7 @@
 // Covers components/src/dovet/dvprojmgrfiles.cpp (opening real project files through the manager: read-only
 // files and folders before locks, and the backup of a damaged file)
 #include "dvsqlstoragetestsupport.h"
-#include "dvunprivilegedtestsupport.h"
+#include "unprivileged.h"
 #include "testfiles.h"
 
 #include "dovet/dvfilelock.h"
@@ -12,9 +12,9 @@
 #include <string>
 
 using namespace dvsqlfile;
-using dvtest::RunUnprivileged;
-using dvtest::UnprivilegedGid;
-using dvtest::UnprivilegedUid;
+using kovel::test::RunUnprivileged;
+using kovel::test::UnprivilegedGid;
+using kovel::test::UnprivilegedUid;
 using kovel::test::ReadFileBytes;
 
 namespace {

@@ -1,6 +1,6 @@
 // Covers components/src/dovet/dvsqlstorage.cpp and dvsqlopen.cpp (the file's tables, metadata, creating, opening, reading documents)
 #include "dvsqlstoragetestsupport.h"
-#include "dvunprivilegedtestsupport.h"
+#include "unprivileged.h"
 #include "testfiles.h"
 
 #include <functional>
@@ -328,11 +328,11 @@ TEST_F(SQLProjectTest, ReadOnlyFileAsksAndOpensWithoutTouchingIt)
 {
     Close(Create(File()));
     for (const wxString& entry : {temp.Path(), File()})
-        ASSERT_EQ(chown(entry.fn_str(), dvtest::UnprivilegedUid(), dvtest::UnprivilegedGid()), 0);
+        ASSERT_EQ(chown(entry.fn_str(), kovel::test::UnprivilegedUid(), kovel::test::UnprivilegedGid()), 0);
     ASSERT_EQ(chmod(File().fn_str(), 0444), 0);
     const std::string before = ReadFileBytes(File());
 
-    const std::string report = dvtest::RunUnprivileged([this]() -> std::string {
+    const std::string report = kovel::test::RunUnprivileged([this]() -> std::string {
         if (access(File().fn_str(), W_OK) == 0)
             return "the mode does not bind this user";
         std::string result;

@@ -7,7 +7,7 @@
 #include "testfiles.h"
 #include "testlog.h"
 #include "testsupport.h"
-#include "unprivilegedrun.h"
+#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
