@@ -3,6 +3,7 @@
 
 #include "richtextutils/richtextstylesheetdb.h"
 
+#include "testbytes.h"
 #include "testsupport.h"
 #include "datautils/bytebufferstream.h"
 #include "richtext/richtextstyles.h"
@@ -35,17 +36,17 @@ wxRichTextStyleSheet MakeSheet(const wxString& name, const wxString& paragraphSt
     return sheet;
 }
 
-wxStyleShortcut MakeShortcut(const wxString& category, const wxString& name, int keyCode, bool enabled,
-                             bool favourite = false)
+wxShortcut MakeShortcut(const wxString& category, const wxString& name, int keyCode, bool enabled,
+                        bool favourite = false)
 {
-    wxStyleShortcut s;
-    s.category = category;
-    s.name = name;
-    s.primary.flags = 2;
-    s.primary.keyCode = keyCode;
-    s.primary.enabled = enabled;
-    s.secondary.keyCode = keyCode + 1;
-    s.favourite = favourite;
+    wxShortcut s;
+    s.SetCategory(category);
+    s.SetName(name);
+    s.GetPrimaryShortcut().SetTranslatedShortcutFlags(kShortcutCtrl);
+    s.GetPrimaryShortcut().SetShortcutKey(keyCode);
+    s.GetPrimaryShortcut().Enable(enabled);
+    s.GetSecondaryShortcut().SetShortcutKey(keyCode + 1);
+    s.SetFavourite(favourite);
     return s;
 }
 
@@ -72,7 +73,7 @@ void Fill(wxStyleSheetDatabase& db)
 {
     db.Add(MakeSheet(wxS("Novel"), wxS("Body"), wxS("Emphasis")));
     db.Add(MakeSheet(wxS("Poetry"), wxS("Verse"), wxS("Strong")));
-    db.GetStyleShortcuts().push_back(MakeShortcut(Paragraphs, wxS("Body"), 'B', true));
+    db.GetStyleShortcuts().AddShortcut(MakeShortcut(Paragraphs, wxS("Body"), 'B', true));
 }
 
 } // namespace
@@ -106,15 +107,15 @@ TEST(StyleSheetDatabaseTest, CopiesSheetsButNotShortcuts)
 
     wxStyleSheetDatabase copied(db);
     EXPECT_TRUE(copied == db);
-    EXPECT_TRUE(copied.GetStyleShortcuts().empty());
+    EXPECT_TRUE(copied.GetStyleShortcuts().GetCount() == 0);
     EXPECT_NE(copied.GetStyleSheet(0), db.GetStyleSheet(0));
 
     wxStyleSheetDatabase assigned;
-    assigned.GetStyleShortcuts().push_back(MakeShortcut(Characters, wxS("Mine"), 'M', true));
+    assigned.GetStyleShortcuts().AddShortcut(MakeShortcut(Characters, wxS("Mine"), 'M', true));
     assigned = db;
     EXPECT_TRUE(assigned == db);
-    ASSERT_EQ(assigned.GetStyleShortcuts().size(), 1u);
-    EXPECT_EQ(assigned.GetStyleShortcuts()[0].name, wxS("Mine"));
+    ASSERT_EQ(assigned.GetStyleShortcuts().GetCount(), 1u);
+    EXPECT_EQ(assigned.GetStyleShortcuts().GetShortcuts()[0].GetName(), wxS("Mine"));
 
     assigned.GetStyleSheet(1)->FindParagraphStyle(wxS("Verse"))->GetStyle().SetFontSize(20);
     EXPECT_FALSE(assigned == db);
@@ -123,18 +124,33 @@ TEST(StyleSheetDatabaseTest, CopiesSheetsButNotShortcuts)
 
     assigned.Clear();
     EXPECT_EQ(assigned.GetCount(), 0u);
-    EXPECT_EQ(assigned.GetStyleShortcuts().size(), 1u);
+    EXPECT_EQ(assigned.GetStyleShortcuts().GetCount(), 1u);
 }
 
 TEST(StyleSheetDatabaseTest, StreamRoundTripKeepsSheetsAndShortcuts)
 {
     wxStyleSheetDatabase db;
     Fill(db);
-    db.GetStyleShortcuts().push_back(MakeShortcut(Characters, wxS("Strong"), 'S', false, true));
+    wxShortcut full = MakeShortcut(Characters, wxS("Strong"), 'S', false, true);
+    full.SetCmd(4711);
+    full.SetType(wxS("symbol"));
+    full.SetDescription(wxS("Strong emphasis"));
+    full.SetStringValue(wxS("!"));
+    full.SetFontName(wxS("DejaVu Sans"));
+    full.GetDefaultShortcut().SetInternalShortcutFlags(kShortcutShift | 16);
+    db.GetStyleShortcuts().AddShortcut(full);
     const std::string bytes = Bytes(db);
     ASSERT_GE(bytes.size(), 20u);
     EXPECT_EQ(bytes.substr(0, 4), std::string("\x02\x00\x00\x00", 4));
     EXPECT_EQ(bytes.substr(4, 10), std::string("\x06\x00\x00\x00string", 10));
+
+    // The shortcuts close the stream, in their own stream form.
+    wxMemoryOutputStream shortcutsOut;
+    wxDataOutputStream shortcutsData(shortcutsOut, wxConvUTF8);
+    db.GetStyleShortcuts().Save(shortcutsOut, shortcutsData);
+    const std::string shortcutBytes = kovel::test::ByteStringOf(shortcutsOut);
+    ASSERT_GT(bytes.size(), shortcutBytes.size());
+    EXPECT_EQ(bytes.substr(bytes.size() - shortcutBytes.size()), shortcutBytes);
 
     wxStyleSheetDatabase loaded;
     loaded.Add(MakeSheet(wxS("Replaced"), wxS("X"), wxS("Y")));
@@ -149,19 +165,19 @@ TEST(StyleSheetDatabaseTest, StreamRoundTripKeepsSheetsAndShortcuts)
 TEST(StyleSheetDatabaseTest, ShortcutsAreWrittenOnlyWithSheets)
 {
     wxStyleSheetDatabase empty;
-    empty.GetStyleShortcuts().push_back(MakeShortcut(Paragraphs, wxS("Body"), 'B', true));
+    empty.GetStyleShortcuts().AddShortcut(MakeShortcut(Paragraphs, wxS("Body"), 'B', true));
     EXPECT_EQ(Bytes(empty), std::string(4, '\0'));
     wxStyleSheetDatabase loaded;
     Fill(loaded);
     EXPECT_TRUE(LoadBytes(loaded, std::string(4, '\0')));
     EXPECT_EQ(loaded.GetCount(), 0u);
-    EXPECT_TRUE(loaded.GetStyleShortcuts().empty());
+    EXPECT_TRUE(loaded.GetStyleShortcuts().GetCount() == 0);
 
     // Without shortcuts the stream ends with the last sheet.
     wxStyleSheetDatabase noShortcuts;
     noShortcuts.Add(MakeSheet(wxS("Novel"), wxS("Body"), wxS("Emphasis")));
     wxStyleSheetDatabase withShortcuts(noShortcuts);
-    withShortcuts.GetStyleShortcuts().push_back(MakeShortcut(Paragraphs, wxS("Body"), 'B', true));
+    withShortcuts.GetStyleShortcuts().AddShortcut(MakeShortcut(Paragraphs, wxS("Body"), 'B', true));
     const std::string plain = Bytes(noShortcuts);
     const std::string full = Bytes(withShortcuts);
     EXPECT_GT(full.size(), plain.size());
@@ -169,7 +185,7 @@ TEST(StyleSheetDatabaseTest, ShortcutsAreWrittenOnlyWithSheets)
     wxStyleSheetDatabase back;
     ASSERT_TRUE(back.Load(in, nullptr));
     EXPECT_EQ(in.TellI(), wxFileOffset(plain.size()));
-    EXPECT_TRUE(back.GetStyleShortcuts().empty());
+    EXPECT_TRUE(back.GetStyleShortcuts().GetCount() == 0);
 }
 
 TEST(StyleSheetDatabaseTest, NamesUnnamedSheets)
@@ -206,7 +222,7 @@ TEST(StyleSheetDatabaseTest, SheetCountIsBounded)
         const wxStyleSheetDatabase before(kept);
         EXPECT_FALSE(LoadBytes(kept, std::string(count, 4) + block));
         EXPECT_TRUE(kept == before);
-        EXPECT_EQ(kept.GetStyleShortcuts().size(), 1u);
+        EXPECT_EQ(kept.GetStyleShortcuts().GetCount(), 1u);
     }
 }
 
@@ -281,25 +297,26 @@ TEST(StyleSheetDatabaseTest, AssignsOnlyUsedShortcutsOfExistingStyles)
     wxStyleSheetDatabase db;
     db.Add(MakeSheet(wxS("One"), wxS("Body"), wxS("Emphasis")));
     db.Add(MakeSheet(wxS("Two"), wxS("Body"), wxS("Strong")));
-    db.GetStyleShortcuts().push_back(MakeShortcut(Paragraphs, wxS("Old"), 'O', true));
+    db.GetStyleShortcuts().AddShortcut(MakeShortcut(Paragraphs, wxS("Old"), 'O', true));
 
-    wxStyleShortcut secondaryOnly = MakeShortcut(Characters, wxS("Strong"), 'S', false);
-    secondaryOnly.secondary.enabled = true;
-    const wxStyleShortcutArray all = {
-        MakeShortcut(Paragraphs, wxS("Body"), 'B', true),         // in both sheets: once
-        MakeShortcut(Characters, wxS("Emphasis"), 'E', false),    // no key, no favourite
-        secondaryOnly,                                            // secondary key counts
-        MakeShortcut(Characters, wxS("Body"), 'C', true),         // Body is a paragraph style
-        MakeShortcut(Paragraphs, wxS("Missing"), 'M', true),      // no such style
-        MakeShortcut(wxS("Edit"), wxS("Body"), 'X', true),        // not a style category
-        MakeShortcut(Characters, wxS("Emphasis"), 'F', false, true), // favourite counts
-    };
+    wxShortcut secondaryOnly = MakeShortcut(Characters, wxS("Strong"), 'S', false);
+    secondaryOnly.GetSecondaryShortcut().Enable(true);
+    wxShortcuts all;
+    for (const wxShortcut& s : {
+             MakeShortcut(Paragraphs, wxS("Body"), 'B', true),            // in both sheets: once
+             MakeShortcut(Characters, wxS("Emphasis"), 'E', false),       // no key, no favourite
+             secondaryOnly,                                               // secondary key counts
+             MakeShortcut(Characters, wxS("Body"), 'C', true),            // Body is a paragraph style
+             MakeShortcut(Paragraphs, wxS("Missing"), 'M', true),         // no such style
+             MakeShortcut(wxS("Edit"), wxS("Body"), 'X', true),           // not a style category
+             MakeShortcut(Characters, wxS("Emphasis"), 'F', false, true), // favourite counts
+         })
+        all.AddShortcut(s);
     db.AssignStyleShortcuts(all);
-    const wxStyleShortcutArray& got = db.GetStyleShortcuts();
-    ASSERT_EQ(got.size(), 3u);
-    EXPECT_EQ(got[0].name, wxS("Body"));
-    EXPECT_EQ(got[0].category, Paragraphs);
-    EXPECT_EQ(got[1].name, wxS("Emphasis"));
-    EXPECT_TRUE(got[1].favourite);
-    EXPECT_EQ(got[2].name, wxS("Strong"));
+    const wxShortcuts& got = db.GetStyleShortcuts();
+    EXPECT_FALSE(got.HasHashMap());
+    ASSERT_EQ(got.GetCount(), 3u);
+    EXPECT_TRUE(got.GetShortcuts()[0] == all.GetShortcuts()[0]);
+    EXPECT_TRUE(got.GetShortcuts()[1] == all.GetShortcuts()[6]);
+    EXPECT_TRUE(got.GetShortcuts()[2] == all.GetShortcuts()[2]);
 }

@@ -13,7 +13,7 @@
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
-#include <algorithm>
+#include <string>
 
 wxIMPLEMENT_CLASS(wxStyleSheetDatabase, wxObject);
 
@@ -26,29 +26,6 @@ const wxString CharacterCategory = wxS("Styles/Character Styles");
 // first record, "string", at bytes 8 to 13.
 const size_t HeaderSize = 20;
 
-void WriteKey(wxDataStreamHelper& helper, const wxString& which, const wxStyleShortcutKey& key)
-{
-    helper.Write(long(key.flags), wxS("shortcut-") + which + wxS("-flags"));
-    helper.Write(long(key.keyCode), wxS("shortcut-") + which + wxS("-code"));
-    helper.Write(key.enabled, wxS("shortcut-") + which + wxS("-enabled"));
-}
-
-void SaveShortcuts(const wxStyleShortcutArray& shortcuts, wxOutputStream& stream, wxDataOutputStream& dataStream)
-{
-    wxDataStreamHelper helper(stream, dataStream);
-    helper.Write(long(shortcuts.size()), wxS("shortcuts-count"));
-    helper.WriteEnd();
-    for (const wxStyleShortcut& s : shortcuts)
-    {
-        helper.Write(s.name, wxS("shortcut-name"));
-        helper.Write(s.category, wxS("shortcut-category"));
-        helper.Write(s.favourite, wxS("shortcut-favourite"));
-        WriteKey(helper, wxS("primary"), s.primary);
-        WriteKey(helper, wxS("secondary"), s.secondary);
-        helper.WriteEnd();
-    }
-}
-
 // Reads one block of named records up to its end record, handing each to
 // apply. False when the block is damaged or cut short.
 template <typename Apply>
@@ -59,59 +36,6 @@ bool ReadBlock(wxInputStream& stream, wxDataInputStreamEx& dataStream, Apply app
     while (RichTextUtilities::ReadAttributeValue(record, stream, dataStream, true, true, &ok))
         apply(record);
     return ok;
-}
-
-void ApplyKey(wxStyleShortcutKey& key, const wxString& field, const wxVariant& record)
-{
-    if (field == wxS("flags"))
-        key.flags = int(record.GetLong());
-    else if (field == wxS("code"))
-        key.keyCode = int(record.GetLong());
-    else if (field == wxS("enabled"))
-        key.enabled = record.GetBool();
-}
-
-void ApplyShortcutRecord(wxStyleShortcut& s, const wxVariant& record)
-{
-    const wxString& name = record.GetName();
-    const wxString type = record.GetType();
-    if (name == wxS("shortcut-name") && type == wxS("string"))
-        s.name = record.GetString();
-    else if (name == wxS("shortcut-category") && type == wxS("string"))
-        s.category = record.GetString();
-    else if (name == wxS("shortcut-favourite") && type == wxS("bool"))
-        s.favourite = record.GetBool();
-    else if (name.StartsWith(wxS("shortcut-primary-")) && (type == wxS("long") || type == wxS("bool")))
-        ApplyKey(s.primary, name.AfterLast(wxS('-')), record);
-    else if (name.StartsWith(wxS("shortcut-secondary-")) && (type == wxS("long") || type == wxS("bool")))
-        ApplyKey(s.secondary, name.AfterLast(wxS('-')), record);
-}
-
-bool LoadShortcuts(wxStyleShortcutArray& shortcuts, wxInputStream& stream, wxDataInputStreamEx& dataStream)
-{
-    long count = -1;
-    const bool countOk = ReadBlock(stream, dataStream, [&count](const wxVariant& record) {
-        if (record.GetName() == wxS("shortcuts-count") && record.GetType() == wxS("long"))
-            count = record.GetLong();
-    });
-    if (!countOk || count < 0)
-        return false;
-    // No reservation: a damaged count fails at the first missing block.
-    for (long i = 0; i < count; ++i)
-    {
-        wxStyleShortcut s;
-        if (!ReadBlock(stream, dataStream, [&s](const wxVariant& record) { ApplyShortcutRecord(s, record); }))
-            return false;
-        shortcuts.push_back(s);
-    }
-    return true;
-}
-
-bool HasShortcut(const wxStyleShortcutArray& shortcuts, const wxString& category, const wxString& name)
-{
-    return std::any_of(shortcuts.begin(), shortcuts.end(), [&](const wxStyleShortcut& s) {
-        return s.category == category && s.name == name;
-    });
 }
 
 } // namespace
@@ -178,17 +102,11 @@ bool wxStyleSheetDatabase::Delete(int index)
     return true;
 }
 
-void wxStyleSheetDatabase::Swap(wxStyleSheetDatabase& db)
-{
-    m_styleSheets.swap(db.m_styleSheets);
-    m_shortcuts.swap(db.m_shortcuts);
-}
-
 bool wxStyleSheetDatabase::Save(wxOutputStream& stream) const
 {
     wxDataOutputStream dataStream(stream, wxConvUTF8);
     dataStream.Write32(wxUint32(m_styleSheets.size()));
-    const bool haveShortcuts = !m_shortcuts.empty() && !m_styleSheets.empty();
+    const bool haveShortcuts = m_shortcuts.GetCount() > 0 && !m_styleSheets.empty();
     for (wxRichTextStyleSheet* sheet : m_styleSheets)
     {
         wxDataStreamHelper helper(stream, dataStream);
@@ -198,7 +116,7 @@ bool wxStyleSheetDatabase::Save(wxOutputStream& stream) const
         kwWriteRichTextStyleSheet(sheet, stream, dataStream);
     }
     if (haveShortcuts)
-        SaveShortcuts(m_shortcuts, stream, dataStream);
+        m_shortcuts.Save(stream, dataStream);
     return true;
 }
 
@@ -227,10 +145,13 @@ bool wxStyleSheetDatabase::Load(wxInputStream& stream, wxStringTable* fontTable)
             sheet.SetName(_("Unnamed style sheet"));
         loaded.Add(sheet);
     }
-    if (haveShortcuts && !LoadShortcuts(loaded.m_shortcuts, stream, dataStream))
+    // The shortcut reader keeps what it could read of a cut-short list; a
+    // database is loaded whole or not at all, so the stream's state decides.
+    if (haveShortcuts && !(loaded.m_shortcuts.Load(stream, dataStream) && stream.IsOk()))
         return false;
 
-    Swap(loaded);
+    m_styleSheets.swap(loaded.m_styleSheets);
+    m_shortcuts = loaded.m_shortcuts;
     return true;
 }
 
@@ -258,20 +179,23 @@ bool wxStyleSheetDatabase::Load(const wxString& filename, wxStringTable* fontTab
     return Load(file, fontTable);
 }
 
-void wxStyleSheetDatabase::AssignStyleShortcuts(const wxStyleShortcutArray& shortcuts)
+void wxStyleSheetDatabase::AssignStyleShortcuts(const wxShortcuts& shortcuts)
 {
-    m_shortcuts.clear();
+    m_shortcuts.Clear();
+    m_shortcuts.CreateHashMap();
     for (wxRichTextStyleSheet* sheet : m_styleSheets)
     {
         const wxRichTextFastStyleSheet fast(sheet);
-        for (const wxStyleShortcut& s : shortcuts)
+        for (const wxShortcut& s : shortcuts.GetShortcuts())
         {
-            if (!s.IsUsed())
+            if (!s.HasKeyOrIsFavourite())
                 continue;
-            const bool wanted = (s.category == ParagraphCategory && fast.FindParagraphStyle(s.name, false)) ||
-                                (s.category == CharacterCategory && fast.FindCharacterStyle(s.name, false));
-            if (wanted && !HasShortcut(m_shortcuts, s.category, s.name))
-                m_shortcuts.push_back(s);
+            const wxString& category = s.GetCategory();
+            const bool wanted = (category == ParagraphCategory && fast.FindParagraphStyle(s.GetName(), false)) ||
+                                (category == CharacterCategory && fast.FindCharacterStyle(s.GetName(), false));
+            if (wanted && m_shortcuts.FindByCategoryAndName(category, s.GetName()) == -1)
+                m_shortcuts.AddShortcut(s);
         }
     }
+    m_shortcuts.DeleteHashMap();
 }

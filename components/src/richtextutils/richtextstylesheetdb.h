@@ -3,6 +3,8 @@
 // ".stylesheet" files).
 #pragma once
 
+#include "shortcuts/shortcuts.h"
+
 #include <wx/object.h>
 #include <wx/string.h>
 
@@ -12,40 +14,6 @@ class wxInputStream;
 class wxOutputStream;
 class wxRichTextStyleSheet;
 class wxStringTable;
-
-/// One key of a style shortcut: modifier flags, key code, enabled flag.
-struct wxStyleShortcutKey
-{
-    int flags = 0;
-    int keyCode = 0;
-    bool enabled = false;
-
-    bool operator==(const wxStyleShortcutKey& key) const
-    {
-        return flags == key.flags && keyCode == key.keyCode && enabled == key.enabled;
-    }
-};
-
-/// A keyboard shortcut for a style: category ("Styles/Paragraph Styles" or
-/// "Styles/Character Styles"), the style's name, two keys, favourite flag.
-struct wxStyleShortcut
-{
-    wxString category;
-    wxString name;
-    wxStyleShortcutKey primary;
-    wxStyleShortcutKey secondary;
-    bool favourite = false;
-
-    /// True when the shortcut has an enabled key or is a favourite.
-    bool IsUsed() const { return primary.enabled || secondary.enabled || favourite; }
-    bool operator==(const wxStyleShortcut& s) const
-    {
-        return category == s.category && name == s.name && primary == s.primary && secondary == s.secondary &&
-               favourite == s.favourite;
-    }
-};
-
-typedef std::vector<wxStyleShortcut> wxStyleShortcutArray;
 
 /// An ordered list of owned style sheets plus the shortcuts of their styles.
 /// Sheet names need not be unique; lookups give the first match. Copies
@@ -81,8 +49,8 @@ public:
     size_t GetCount() const { return m_styleSheets.size(); }
     wxRichTextStyleSheet* GetStyleSheet(size_t n) const { return n < m_styleSheets.size() ? m_styleSheets[n] : nullptr; }
 
-    const wxStyleShortcutArray& GetStyleShortcuts() const { return m_shortcuts; }
-    wxStyleShortcutArray& GetStyleShortcuts() { return m_shortcuts; }
+    const wxShortcuts& GetStyleShortcuts() const { return m_shortcuts; }
+    wxShortcuts& GetStyleShortcuts() { return m_shortcuts; }
 
     /// Writes the database stream. True.
     bool Save(wxOutputStream& stream) const;
@@ -98,16 +66,14 @@ public:
     /** Rebuilds the shortcut list from all of the application's shortcuts:
         the used paragraph- and character-style shortcuts whose style one of
         the sheets holds, each category and name once. */
-    void AssignStyleShortcuts(const wxStyleShortcutArray& shortcuts);
+    void AssignStyleShortcuts(const wxShortcuts& shortcuts);
 
     /// The most sheets a stream may announce.
     static const int MaxSheets = 10000;
 
 private:
-    void Swap(wxStyleSheetDatabase& db);
-
     std::vector<wxRichTextStyleSheet*> m_styleSheets;
-    wxStyleShortcutArray m_shortcuts;
+    wxShortcuts m_shortcuts;
 
     wxDECLARE_CLASS(wxStyleSheetDatabase);
 };
