@@ -93,6 +93,23 @@ wxRichTextField* wxRichTextHTMLElementTemplate::FindStartTagById(wxRichTextField
     return FindPartner(endTag, wxS("StartTag"), false);
 }
 
+void wxRichTextHTMLElementTemplate::DropUnpairedTags(wxRichTextBuffer& buffer)
+{
+    wxRichTextIterator it(&buffer, wxRICHTEXT_ITERATE_INTO_CONTAINERS);
+    for (it.FirstObject(); it.HasObject(); it.NextObject())
+    {
+        auto* field = dynamic_cast<wxRichTextField*>(it.GetCurrentObject());
+        if (!field)
+            continue;
+        const wxRichTextProperties& props = field->GetProperties();
+        if (props.GetPropertyString(wxS("EndTag")) == wxS("yes") && !FindStartTagById(field))
+            it.DeleteCurrentObject();
+        else if (props.GetPropertyString(wxS("StartTag")) == wxS("yes") && RequiresEndTag(field) &&
+                 !FindEndTagById(field))
+            it.DeleteCurrentObject();
+    }
+}
+
 bool wxRichTextHTMLElementTemplate::RequiresEndTag(wxRichTextField* tag)
 {
     if (!tag)
