@@ -136,9 +136,9 @@ TEST_F(ApplyControlTest, SelectedTableCellsChangeInOneBatch)
     EXPECT_EQ(Commands().GetCommands().GetCount(), 2u);
 }
 
-// With undo every call puts copies in place of its paragraphs: a sequence
-// must not start the next walk at a paragraph that is gone (the sanitizer
-// build reports the use after free).
+// With undo each call's change is an action that puts new paragraphs in
+// place of the old ones: a sequence still formats each paragraph once, as
+// one undoable step per call.
 TEST_F(ApplyControlTest, SequenceWithUndoFormatsEveryParagraph)
 {
     AddParagraph({{wxS("Second"), wxRichTextAttr()}});

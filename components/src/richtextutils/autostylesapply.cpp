@@ -233,8 +233,8 @@ bool wxAutomaticStylesHelper::SetStyle(const wxRichTextRange& range, const wxRic
 
     if (m_sequence.active)
     {
-        // An action puts copies in place of the paragraphs it changed, so
-        // the next walk cannot start at one of them.
+        // An action puts new paragraphs in place of the ones it changed;
+        // the next walk starts afresh rather than rely on how it does so.
         m_sequence.container = target;
         if (change.HasAction())
             m_sequence.node = wxRichTextObjectList::compatibility_iterator();
