@@ -2,9 +2,12 @@
 
 #include "autostylesapplytestsupport.h"
 
+#include "richtext/richtextbox.h"
 #include "richtext/richtextctrl.h"
+#include "richtext/richtextdrawingcontext.h"
 #include "richtext/richtexttable.h"
 
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 
 namespace
@@ -131,6 +134,105 @@ TEST_F(ApplyControlTest, SelectedTableCellsChangeInOneBatch)
     ASSERT_TRUE(second.ApplyToSelection(Bold()));
     EXPECT_EQ(RunStyles(rstest::Para(*table->GetCell(0, 1), 0)), wxS("Current + Bold"));
     EXPECT_EQ(Commands().GetCommands().GetCount(), 2u);
+}
+
+// With undo each call's change is an action that puts new paragraphs in
+// place of the old ones: a sequence still formats each paragraph once, as
+// one undoable step per call.
+TEST_F(ApplyControlTest, SequenceWithUndoFormatsEveryParagraph)
+{
+    AddParagraph({{wxS("Second"), wxRichTextAttr()}});
+    AddParagraph({{wxS("Third"), wxRichTextAttr()}});
+
+    wxAutomaticStylesHelper helper(m_ctrl);
+    helper.BeginSequence();
+    for (size_t i = 0; i < 3; i++)
+        ASSERT_TRUE(helper.SetStyle(Para(i)->GetRange().FromInternal(), Bold()));
+    helper.EndSequence();
+
+    for (size_t i = 0; i < 3; i++)
+        EXPECT_EQ(RunStyles(Para(i)), wxS("Current + Bold")) << i;
+    EXPECT_EQ(Commands().GetCommands().GetCount(), 3u);
+}
+
+class ApplyBufferTest : public astest::ApplyFixture
+{
+protected:
+    // Four paragraphs, the third of two runs.
+    void Build()
+    {
+        Buffer().Clear();
+        AddParagraph({{wxS("One"), wxRichTextAttr()}});
+        AddParagraph({{wxS("Two"), wxRichTextAttr()}});
+        AddParagraph({{wxS("Three "), wxRichTextAttr()}, {wxS("and more"), rstest::Italic()}});
+        AddParagraph({{wxS("Four"), wxRichTextAttr()}});
+        Buffer().UpdateRanges();
+    }
+
+    // Formats paragraph by paragraph, going back and spanning paragraphs
+    // on the way.
+    void FormatInTurns(wxAutomaticStylesHelper& helper)
+    {
+        const wxRichTextAttr attrs[] = {Bold(), rstest::Aligned(wxTEXT_ALIGNMENT_CENTRE), rstest::Italic(),
+                                        rstest::Aligned(wxTEXT_ALIGNMENT_RIGHT), Bold()};
+        const wxRichTextRange ranges[] = {Para(1)->GetRange(), Para(3)->GetRange(), Para(0)->GetRange(),
+                                          wxRichTextRange(Para(1)->GetRange().GetStart(), Para(2)->GetRange().GetEnd()),
+                                          wxRichTextRange(Para(2)->GetRange().GetStart() + 2, Para(2)->GetRange().GetEnd())};
+        for (size_t i = 0; i < WXSIZEOF(ranges); i++)
+            ASSERT_TRUE(helper.SetStyle(ranges[i].FromInternal(), attrs[i], wxRICHTEXT_SETSTYLE_NONE)) << i;
+    }
+};
+
+TEST_F(ApplyBufferTest, SequenceFormatsAsSingleCallsDo)
+{
+    Build();
+    wxAutomaticStylesHelper single(&Buffer());
+    FormatInTurns(single);
+    const auto expected = rstest::Snapshot(Buffer());
+
+    Build();
+    wxAutomaticStylesHelper inSequence(&Buffer());
+    inSequence.BeginSequence();
+    FormatInTurns(inSequence);
+    inSequence.EndSequence();
+    EXPECT_TRUE(rstest::SameParagraphs(Buffer(), *expected));
+    EXPECT_EQ(RunStyles(Para(2)), wxS("-|Current + Bold|Current + Bold + Italic"));
+    EXPECT_EQ(ParagraphStyle(Para(3)), wxS("Normal + Centre Alignment"));
+}
+
+// Only the paragraphs of the range are laid out again: the box records the
+// range, the boxes around it the paragraph that holds the nested box, and
+// the other paragraphs keep their sizes.
+TEST_F(ApplyBufferTest, FormattingInvalidatesTheRangeAndTheBoxesAroundIt)
+{
+    Buffer().Clear();
+    AddParagraph({{wxS("Before"), wxRichTextAttr()}});
+    wxRichTextParagraph* holder = AddParagraph({{wxS("x"), wxRichTextAttr()}});
+    auto* box = new wxRichTextBox;
+    holder->AppendChild(box);
+    rstest::AddParagraph(*box, {{wxS("Inside one"), wxRichTextAttr()}}, astest::NormalParagraph(m_sheet));
+    rstest::AddParagraph(*box, {{wxS("Inside two"), wxRichTextAttr()}}, astest::NormalParagraph(m_sheet));
+    AddParagraph({{wxS("After"), wxRichTextAttr()}});
+    Buffer().UpdateRanges();
+
+    wxBitmap bitmap(400, 300);
+    wxMemoryDC dc(bitmap);
+    wxRichTextDrawingContext context(&Buffer());
+    const wxRect rect(0, 0, 400, 300);
+    ASSERT_TRUE(Buffer().Layout(dc, context, rect, rect, wxRICHTEXT_FIXED_WIDTH | wxRICHTEXT_VARIABLE_HEIGHT));
+    ASSERT_FALSE(Buffer().IsDirty());
+    ASSERT_FALSE(box->IsDirty());
+
+    const wxRichTextRange second = rstest::Para(*box, 1)->GetRange();
+    wxAutomaticStylesHelper helper(static_cast<wxRichTextParagraphLayoutBox*>(box));
+    ASSERT_TRUE(helper.SetStyle(second.FromInternal(), rstest::Aligned(wxTEXT_ALIGNMENT_CENTRE), wxRICHTEXT_SETSTYLE_NONE));
+
+    EXPECT_EQ(box->GetInvalidRange(), second);
+    EXPECT_EQ(Buffer().GetInvalidRange(), holder->GetRange());
+    EXPECT_EQ(rstest::Para(*box, 1)->GetCachedSize(), wxSize(-1, -1));
+    EXPECT_NE(rstest::Para(*box, 0)->GetCachedSize(), wxSize(-1, -1));
+    EXPECT_NE(Para(0)->GetCachedSize(), wxSize(-1, -1));
+    EXPECT_NE(Para(2)->GetCachedSize(), wxSize(-1, -1));
 }
 
 TEST(ApplyWithoutSheet, SetStyleAndLookupsNeedABufferWithASheet)

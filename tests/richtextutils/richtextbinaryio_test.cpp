@@ -50,6 +50,30 @@ struct StreamWriter
     void End() { helper.WriteEnd(); }
 };
 
+// A buffer holding one table with the given counts and `cells` empty cells.
+std::string TableStream(long rows, long cols, int cells)
+{
+    StreamWriter w;
+    w.Header(wxS("paragraphlayout"), 1, {wxVariant(1L, wxS("binary-io-version"))});
+    w.End();
+    w.End();
+    w.Header(wxS("paragraph"), 1);
+    w.End();
+    w.End();
+    w.Header(wxS("table"), cells);
+    w.End();
+    w.helper.Write(rows, wxS("table-row-count"));
+    w.helper.Write(cols, wxS("table-col-count"));
+    w.End();
+    for (int i = 0; i < cells; i++)
+    {
+        w.Header(wxS("cell"), 0);
+        w.End();
+        w.End();
+    }
+    return w.Bytes();
+}
+
 // The names of the records of a stream up to the first that cannot be read.
 std::vector<wxString> RecordNames(const std::string& bytes)
 {
@@ -166,6 +190,78 @@ TEST_F(RichTextBinaryIOTest, TableGridIsBuiltFromTheCellsTheStreamHolds)
     ASSERT_EQ(loaded->GetCells().GetCount(), 2u);
     EXPECT_EQ(loaded->GetCells()[0].GetCount(), 3u);
     EXPECT_EQ(loaded->GetCells()[1].GetCount(), 2u);
+}
+
+// Before the fix a count was checked only when both were above 0, so one
+// huge count beside a zero one built a grid of that many rows.
+TEST_F(RichTextBinaryIOTest, TableCountsBeyondItsCellsAreRefused)
+{
+    struct Case
+    {
+        long rows;
+        long cols;
+    };
+    const Case cases[] = {
+        {1000000, 0},           // rows of nothing, one empty array each
+        {0, 0x7FFFFFFFL},       // columns no cell fills
+        {0x100000001L, 1},      // a row count that no int holds (cut to 1)
+        {1, -1},
+    };
+    for (const Case& c : cases)
+    {
+        wxRichTextBuffer target;
+        target.AddParagraph(wxS("Keep me"));
+        const std::string before = rtbin::XmlOf(target);
+        CapturedLog log;
+        EXPECT_FALSE(rtbin::LoadBinary(target, TableStream(c.rows, c.cols, 1), false)) << c.rows << " x " << c.cols;
+        EXPECT_EQ(rtbin::XmlOf(target), before) << c.rows << " x " << c.cols;
+        EXPECT_TRUE(log.Has(wxLOG_Error, wxS("damaged"))) << log.All();
+    }
+}
+
+TEST_F(RichTextBinaryIOTest, TableWithoutRowsOrColumnsIsAnEmptyGrid)
+{
+    for (const auto& counts : {std::make_pair(1L, 0L), std::make_pair(0L, 1L), std::make_pair(0L, 0L)})
+    {
+        wxRichTextBuffer target;
+        ASSERT_TRUE(rtbin::LoadBinary(target, TableStream(counts.first, counts.second, 1), false));
+        auto* table =
+            dynamic_cast<wxRichTextTable*>(dynamic_cast<wxRichTextParagraph*>(target.GetChild(0))->GetChild(0));
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->GetCells().GetCount(), 0u);
+        EXPECT_EQ(table->GetRowCount(), 0);
+        EXPECT_EQ(table->GetColumnCount(), 0);
+        EXPECT_EQ(table->GetCell(0, 0), nullptr);
+        EXPECT_NE(rtbin::XmlOf(target).find("<table"), std::string::npos);
+    }
+}
+
+// A bitmap type code that no type has was cast to the enum unchecked.
+TEST_F(RichTextBinaryIOTest, UnknownImageTypeIsDropped)
+{
+    const wxRichTextImageBlock png = rtbin::PngBlock();
+    StreamWriter w;
+    w.Header(wxS("paragraphlayout"), 1, {wxVariant(1L, wxS("binary-io-version"))});
+    w.End();
+    w.End();
+    w.Header(wxS("paragraph"), 1);
+    w.End();
+    w.End();
+    w.Header(wxS("image"), -1);
+    w.End();
+    w.helper.Write(9999L, wxS("image-type"));
+    w.helper.Write(long(png.GetDataSize()), wxS("image-data-size"));
+    w.helper.Write(wxString(), wxS("image-data"));
+    w.out.Write(png.GetData(), png.GetDataSize());
+    w.End();
+
+    wxRichTextBuffer target;
+    ASSERT_TRUE(rtbin::LoadBinary(target, w.Bytes(), false));
+    auto* image = dynamic_cast<wxRichTextImage*>(dynamic_cast<wxRichTextParagraph*>(target.GetChild(0))->GetChild(0));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetImageBlock().GetImageType(), wxBITMAP_TYPE_INVALID);
+    EXPECT_EQ(image->GetImageBlock().GetDataSize(), png.GetDataSize());
+    rtbin::XmlOf(target);
 }
 
 TEST_F(RichTextBinaryIOTest, StreamWithoutVersionHasNoDataRunForFieldsAndIdBecomesProperty)

@@ -82,3 +82,65 @@ TEST(RichTextHTMLElementTest, ClosingTagRequirementComesFromTheTagRegistry)
     EXPECT_FALSE(wxRichTextHTMLElementTemplate::RequiresEndTag(unnamed.get()));
     EXPECT_FALSE(wxRichTextHTMLElementTemplate::RequiresEndTag(nullptr));
 }
+
+namespace
+{
+
+// The children of each top-level paragraph, a tag as <name id> or </name id>
+// and any other object as its text or "#"; paragraphs joined by "|".
+wxString TagsOf(const wxRichTextParagraphLayoutBox& box)
+{
+    wxString text;
+    for (wxRichTextObject* para : box.GetChildren())
+    {
+        if (!text.empty())
+            text += wxS("|");
+        for (wxRichTextObject* child : static_cast<wxRichTextParagraph*>(para)->GetChildren())
+        {
+            const wxRichTextProperties& props = child->GetProperties();
+            const wxString name = props.GetPropertyString(wxS("ActualTag")) + props.GetPropertyString(wxS("TagId"));
+            if (props.GetPropertyString(wxS("StartTag")) == wxS("yes"))
+                text << wxS("<") << name << wxS(">");
+            if (props.GetPropertyString(wxS("EndTag")) == wxS("yes"))
+                text << wxS("</") << name << wxS(">");
+            if (auto* run = dynamic_cast<wxRichTextPlainText*>(child))
+                text << run->GetText();
+            else if (!dynamic_cast<wxRichTextField*>(child))
+                text << wxS("#");
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+// The tags kept are those the partner lookups pair: a closing tag with an
+// opening tag anywhere in the buffer, an opening tag with a closing tag at
+// or after it, in nested containers too.
+TEST(RichTextHTMLElementTest, DropUnpairedTagsKeepsWhatTheLookupsPair)
+{
+    rtutext::ElementSetup setup;
+    wxRichTextBuffer buffer;
+    buffer.Clear();
+    AddPara(buffer, {Tag(wxS("b"), true, wxS("A")), TextRun(wxS("x")), Tag(wxS("b"), false, wxS("A"))});
+    AddPara(buffer, {Tag(wxS("b"), false, wxS("B")), TextRun(wxS("y")), Tag(wxS("b"), true, wxS("B"))});
+    AddPara(buffer, {Tag(wxS("i"), false, wxS("C")), Tag(wxS("b"), true, wxS("D")), Tag(wxS("wbr"), true, wxS("E"))});
+
+    auto* table = new wxRichTextTable;
+    table->CreateTable(1, 1);
+    table->GetCell(0, 0)->Clear();
+    AddPara(*table->GetCell(0, 0), {Tag(wxS("b"), true, wxS("F")), Tag(wxS("b"), false, wxS("Lost"))});
+    AddPara(buffer, {table, Tag(wxS("b"), false, wxS("F"))});
+
+    AddPara(buffer, {Tag(wxS("b"), true, wxS("G")), Tag(wxS("b"), true, wxS("G")), TextRun(wxS("z")),
+                     Tag(wxS("b"), false, wxS("G"))});
+    wxRichTextField* both = Tag(wxS("b"), true, wxS("H"));
+    both->GetProperties().SetProperty(wxS("EndTag"), wxS("yes"));
+    AddPara(buffer, {both, Tag(wxS("b"), true, wxString()), TextRun(wxS("w")), Tag(wxS("b"), false, wxString())});
+    AddPara(buffer, {Tag(wxS("b"), false, wxS("A"))});
+    buffer.UpdateRanges();
+
+    wxRichTextHTMLElementTemplate::DropUnpairedTags(buffer);
+    EXPECT_EQ(TagsOf(buffer), wxS("<bA>x</bA>|</bB>y|<wbrE>|#</bF>|<bG><bG>z</bG>|<bH></bH><b>w</b>|</bA>"));
+    EXPECT_EQ(TagsOf(*table->GetCell(0, 0)), wxS("<bF>"));
+}

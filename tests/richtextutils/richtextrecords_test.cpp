@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include <wx/mstream.h>
@@ -11,6 +12,8 @@
 #include "richtext/richtextstyles.h"
 #include "richtextutils/richtextrecords.h"
 #include "richtextutils/richtextutilities.h"
+
+#include "richtextbinarytestsupport.h"
 
 namespace {
 
@@ -219,6 +222,65 @@ TEST_P(RecordsFormTest, TabPositionsAreConsumedWithoutTheTabsFlag)
     ASSERT_TRUE(RichTextUtilities::ReadRichTextAttributes(read, in, data, true, w.Named(), nullptr));
     EXPECT_FALSE(read.HasTabs());
     EXPECT_EQ(read.GetAlignment(), wxTEXT_ALIGNMENT_RIGHT);
+}
+
+// Before the fix the values were cast to their enums unchecked, and the
+// XML writer then read enum values that no enumerator has (the sanitizer
+// build stops there).
+TEST_P(RecordsFormTest, OutOfRangeEnumValuesLeaveTheAttributeUnset)
+{
+    struct Case
+    {
+        const char* record;
+        long flag; // the attribute flag the record needs, 0 for box records
+        int value;
+        std::function<bool(const wxRichTextAttr&)> isSet;
+    };
+    const Case cases[] = {
+        {"attr-font-weight", wxTEXT_ATTR_FONT_WEIGHT, 0, &wxRichTextAttr::HasFontWeight},
+        {"attr-font-weight", wxTEXT_ATTR_FONT_WEIGHT, 1001, &wxRichTextAttr::HasFontWeight},
+        {"attr-font-weight", wxTEXT_ATTR_FONT_WEIGHT, -700, &wxRichTextAttr::HasFontWeight},
+        {"attr-font-style", wxTEXT_ATTR_FONT_ITALIC, 0, &wxRichTextAttr::HasFontItalic},
+        {"attr-font-style", wxTEXT_ATTR_FONT_ITALIC, 91, &wxRichTextAttr::HasFontItalic},
+        {"attr-font-style", wxTEXT_ATTR_FONT_ITALIC, 0x7FFFFFFF, &wxRichTextAttr::HasFontItalic},
+        {"attr-alignment", wxTEXT_ATTR_ALIGNMENT, -1, &wxRichTextAttr::HasAlignment},
+        {"attr-alignment", wxTEXT_ATTR_ALIGNMENT, 5, &wxRichTextAttr::HasAlignment},
+        {"attr-alignment", wxTEXT_ATTR_ALIGNMENT, 1000, &wxRichTextAttr::HasAlignment},
+        {"collapse-borders", 0, 2, [](const wxRichTextAttr& a) { return a.GetTextBoxAttr().HasCollapseBorders(); }},
+        {"collapse-borders", 0, -1, [](const wxRichTextAttr& a) { return a.GetTextBoxAttr().HasCollapseBorders(); }},
+        {"whitespace-mode", 0, 6, [](const wxRichTextAttr& a) { return a.GetTextBoxAttr().HasWhitespaceMode(); }},
+        {"whitespace-mode", 0, 0x10000, [](const wxRichTextAttr& a) { return a.GetTextBoxAttr().HasWhitespaceMode(); }},
+    };
+
+    wxRichTextBuffer buffer;
+    for (const Case& c : cases)
+    {
+        RecordBytes w(GetParam());
+        AddAttribute(w.out, w.data, wxS("attr-flags"), int(c.flag | wxTEXT_ATTR_URL), w.Named());
+        AddAttribute(w.out, w.data, wxString::FromAscii(c.record), c.value, w.Named());
+        // A good record after the bad one is still read.
+        AddAttribute(w.out, w.data, wxS("attr-url"), wxString(wxS("next")), w.Named());
+        RichTextUtilities::WriteAttributeEnd(w.out, w.data, w.Named());
+        const std::string bytes = w.Bytes();
+
+        wxRichTextAttr read;
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxDataInputStreamEx data(in, wxConvUTF8);
+        ASSERT_TRUE(RichTextUtilities::ReadRichTextAttributes(read, in, data, true, w.Named(), nullptr));
+        EXPECT_FALSE(c.isSet(read)) << c.record << " = " << c.value;
+        EXPECT_EQ(read.GetURL(), "next") << c.record;
+
+        // The attributes on a run and on a text box, written out as XML.
+        auto* box = new wxRichTextBox;
+        box->SetAttributes(read);
+        box->AddParagraph(wxS("in a box"));
+        auto* para = new wxRichTextParagraph;
+        para->AppendChild(new wxRichTextPlainText(wxS("run"), para, &read));
+        para->AppendChild(box);
+        buffer.AppendChild(para);
+    }
+    buffer.UpdateRanges();
+    EXPECT_NE(rtbin::XmlOf(buffer).find("in a box"), std::string::npos);
 }
 
 TEST_P(RecordsFormTest, TruncatedBlocksFailWithoutCrashing)

@@ -10,6 +10,7 @@
 
 #include "richtext/richtextattr.h"
 #include "richtext/richtextflags.h"
+#include "richtext/richtextobject.h"
 #include "richtext/richtextrange.h"
 
 #include <wx/arrstr.h>
@@ -89,6 +90,18 @@ public:
     virtual bool SetStyle(const wxRichTextRange& range, const wxRichTextAttr& attr,
                           const wxRichTextAdvancedAttr& advancedAttr,
                           int flags = wxRICHTEXT_SETSTYLE_WITH_UNDO);
+
+    /// For formatting a document range after range (paragraph by
+    /// paragraph): between BeginSequence and EndSequence, a SetStyle whose
+    /// range does not start before the previous call's first paragraph
+    /// starts its walk there, not at the container's first paragraph, so a
+    /// call near the end of a long document costs no more than one near its
+    /// start. Meanwhile the caller must not add, remove or replace
+    /// paragraphs of the container other than through this helper's
+    /// SetStyle (which changes them in place, or, with undo, forgets where
+    /// it was).
+    void BeginSequence();
+    void EndSequence();
 
     // --- lists (autostyleslists.cpp, autostyleslistnumbering.cpp, autostyleslistify.cpp) ---
     // NumberList, PromoteList and Listify take the inclusive range form.
@@ -323,6 +336,16 @@ protected:
     wxRichTextBuffer* m_buffer = nullptr;
     wxRichTextParagraphLayoutBox* m_container = nullptr;
     wxRichTextEditorContainerWindow* m_editorWindow = nullptr;
+
+private:
+    // Where the last SetStyle of a sequence found its first paragraph.
+    struct Sequence
+    {
+        bool active = false;
+        wxRichTextParagraphLayoutBox* container = nullptr;
+        wxRichTextObjectList::compatibility_iterator node;
+    };
+    Sequence m_sequence;
 };
 
 #endif

@@ -15,6 +15,8 @@
 
 #include <wx/intl.h>
 
+#include <vector>
+
 using namespace kovel::autostylesapply;
 
 namespace
@@ -30,6 +32,57 @@ bool IsCharacterLevel(const wxRichTextAttr& attr)
 bool IsParagraphLevel(const wxRichTextAttr& attr)
 {
     return (attr.GetFlags() & wxAUTOSTYLES_PARAGRAPH_ATTRIBUTES) != 0;
+}
+
+// Calls fn(paragraph) for each paragraph from `start` on that has children
+// and overlaps `range` (inclusive form), in order, stopping at the first one
+// that starts after it: the walk of wxRichTextForEachParagraphInRange. The
+// children before the range are passed over on their range alone, and the
+// children that overlap it are collected in `touched`, so that only they
+// need invalidating afterwards. Returns the node of the first of them.
+template <typename Fn>
+wxRichTextObjectList::compatibility_iterator ForEachParagraphInRange(wxRichTextObjectList::compatibility_iterator start,
+                                                                     const wxRichTextRange& range,
+                                                                     std::vector<wxRichTextObject*>& touched, Fn fn)
+{
+    wxRichTextObjectList::compatibility_iterator first;
+    for (wxRichTextObjectList::compatibility_iterator node = start; node; node = node->GetNext())
+    {
+        wxRichTextObject* child = node->GetData();
+        if (child->GetRange().GetEnd() < range.GetStart())
+            continue;
+        auto* para = dynamic_cast<wxRichTextParagraph*>(child);
+        if (para && para->GetChildCount() > 0 && para->GetRange().GetStart() > range.GetEnd())
+            break;
+        if (child->GetRange().IsOutside(range))
+            continue;
+        if (!first)
+            first = node;
+        touched.push_back(child);
+        if (para && para->GetChildCount() > 0)
+            fn(para);
+    }
+    return first;
+}
+
+// What InvalidateHierarchy(range) does to `box`, its children and the boxes
+// around it, with the children that overlap the range given: the box's own
+// invalidation would look at every child of a long document.
+void InvalidateRange(wxRichTextParagraphLayoutBox& box, const std::vector<wxRichTextObject*>& touched,
+                     const wxRichTextRange& range)
+{
+    box.wxRichTextObject::Invalidate(range);
+    for (wxRichTextObject* child : touched)
+        child->Invalidate(child->IsTopLevel() ? wxRICHTEXT_ALL : range);
+    box.DoInvalidate(range);
+
+    const wxRichTextObject* child = &box;
+    for (wxRichTextObject* parent = box.GetParent(); parent; parent = parent->GetParent())
+    {
+        if (auto* outer = dynamic_cast<wxRichTextParagraphLayoutBox*>(parent))
+            outer->DoInvalidate(child->GetRange());
+        child = parent;
+    }
 }
 
 } // namespace
@@ -129,7 +182,16 @@ bool wxAutomaticStylesHelper::SetStyle(const wxRichTextRange& range, const wxRic
     wxRichTextParagraphChange change(target, _("Change Style"), wxRICHTEXT_CMD_CHANGE_STYLE, request.range,
                                      (flags & wxRICHTEXT_SETSTYLE_WITH_UNDO) != 0);
 
-    wxRichTextForEachParagraphInRange(*target, request.range, [&](wxRichTextParagraph* unchanged) {
+    // In a sequence the walk may start where the previous one found its
+    // first paragraph: the children before it all end before this range.
+    wxRichTextObjectList::compatibility_iterator start = target->GetChildren().GetFirst();
+    if (m_sequence.active && m_sequence.container == target && m_sequence.node &&
+        m_sequence.node->GetData()->GetRange().GetStart() <= request.range.GetStart())
+        start = m_sequence.node;
+
+    std::vector<wxRichTextObject*> touched;
+    const wxRichTextObjectList::compatibility_iterator first = ForEachParagraphInRange(
+        start, request.range, touched, [&](wxRichTextParagraph* unchanged) {
         const wxRichTextAttr before = unchanged->GetAttributes();
         const wxRichTextAdvancedAttr advancedBefore = RichTextUtilities::GetAdvancedAttributes(unchanged);
         wxRichTextParagraph* para = change.Edit(unchanged);
@@ -169,14 +231,36 @@ bool wxAutomaticStylesHelper::SetStyle(const wxRichTextRange& range, const wxRic
             FormatRuns(request, *para);
     });
 
+    if (m_sequence.active)
+    {
+        // An action puts new paragraphs in place of the ones it changed;
+        // the next walk starts afresh rather than rely on how it does so.
+        m_sequence.container = target;
+        if (change.HasAction())
+            m_sequence.node = wxRichTextObjectList::compatibility_iterator();
+        else if (first)
+            m_sequence.node = first;
+    }
+
     if (change.HasAction())
         change.Submit();
     else
-        target->InvalidateHierarchy(request.range);
+        InvalidateRange(*target, touched, request.range);
 
     if (request.sheetChanged)
         NotifyStyleSheetChanged(*m_buffer, ctrl, sheet);
     return true;
+}
+
+void wxAutomaticStylesHelper::BeginSequence()
+{
+    m_sequence = Sequence();
+    m_sequence.active = true;
+}
+
+void wxAutomaticStylesHelper::EndSequence()
+{
+    m_sequence = Sequence();
 }
 
 bool wxAutomaticStylesHelper::ApplyToSelection(const wxRichTextAttr& attr, int flags)

@@ -27,9 +27,9 @@ class wxRichTextStyleSheet;
     Loading reads the whole stream into a scratch buffer first. Only a stream
     read through to its last record replaces the attached buffer's content
     (and, with include style sheet, its style sheet); a truncated or damaged
-    stream, an unknown object class, an oversized image or child count, or a
-    tree nested deeper than the limit leaves the buffer as it was and
-    returns false.
+    stream, an unknown object class, an oversized image or child count, a
+    table with more rows or columns than cells, or a tree nested deeper than
+    the limit leaves the buffer as it was and returns false.
 */
 class wxRichTextBinaryIO : public wxObject
 {
@@ -66,7 +66,9 @@ public:
                                 wxRichTextObject* obj);
     virtual bool LoadObjectData(wxInputStream& stream, wxDataInputStreamEx& dataStream, wxDataStreamHelper& helper,
                                 wxRichTextObject* obj);
-    /// Rebuilds the cell grid of a table from its children.
+    /** Rebuilds the cell grid of a table from its children; a table without
+        rows or columns gets an empty grid (and both counts 0). False for a
+        row or column count beyond the table's children. */
     virtual bool ObjectLoadPostProcessing(wxInputStream& stream, wxDataInputStreamEx& dataStream,
                                           wxDataStreamHelper& helper, wxRichTextObject* obj);
 

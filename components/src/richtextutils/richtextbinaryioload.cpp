@@ -21,6 +21,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <climits>
 #include <memory>
 
 namespace
@@ -45,7 +46,12 @@ bool ReadImageBlockRecord(wxInputStream& stream, const wxVariant& record, wxRich
 {
     const wxString& name = record.GetName();
     if (name == wxS("image-type"))
-        block.SetImageType(static_cast<wxBitmapType>(wxRichTextRecordLong(record)));
+    {
+        // A code no bitmap type has is dropped: the type stays unknown.
+        const long type = wxRichTextRecordLong(record);
+        if ((type >= wxBITMAP_TYPE_INVALID && type < wxBITMAP_TYPE_MAX) || type == wxBITMAP_TYPE_ANY)
+            block.SetImageType(static_cast<wxBitmapType>(type));
+    }
     else if (name == wxS("image-data-size"))
         size = wxRichTextRecordLong(record);
     else if (name == wxS("image-data"))
@@ -73,6 +79,17 @@ bool ReadImageBlockRecord(wxInputStream& stream, const wxVariant& record, wxRich
 bool IsExactly(const wxRichTextObject* obj, wxClassInfo* info)
 {
     return obj->GetClassInfo() == info;
+}
+
+// A table's row or column count record: false for a value no int holds,
+// which a damaged stream would otherwise have cut to some other number.
+bool ReadTableCount(const wxVariant& record, int& count)
+{
+    const long value = wxRichTextRecordLong(record);
+    if (value < 0 || value > INT_MAX)
+        return false;
+    count = int(value);
+    return true;
 }
 
 } // namespace
@@ -245,15 +262,22 @@ bool wxRichTextBinaryIO::LoadObjectData(wxInputStream& stream, wxDataInputStream
 
     if (auto* table = dynamic_cast<wxRichTextTable*>(obj))
     {
-        while (NextRecord(helper, record, atEnd))
+        while (ok && NextRecord(helper, record, atEnd))
         {
+            int count = 0;
             if (record.GetName() == wxS("table-row-count"))
-                table->SetRowCount(int(wxRichTextRecordLong(record)));
+            {
+                ok = ReadTableCount(record, count);
+                table->SetRowCount(count);
+            }
             else if (record.GetName() == wxS("table-col-count"))
-                table->SetColumnCount(int(wxRichTextRecordLong(record)));
+            {
+                ok = ReadTableCount(record, count);
+                table->SetColumnCount(count);
+            }
         }
         RichTextUtilities::RemoveInvalidBoxAttributes(table->GetAttributes());
-        return atEnd;
+        return ok && atEnd;
     }
     if (auto* cell = dynamic_cast<wxRichTextCell*>(obj))
     {
@@ -317,18 +341,30 @@ bool wxRichTextBinaryIO::ObjectLoadPostProcessing(wxInputStream& WXUNUSED(stream
     const long rows = table->GetRowCount();
     const long cols = table->GetColumnCount();
     const long children = long(table->GetChildCount());
-    // The grid is built from the cells the stream really holds: a damaged
-    // row or column count would otherwise allocate rows without end.
-    if (rows < 0 || cols < 0 || (rows > 0 && cols > 0 && (rows > children || cols > children)))
+    // The grid is built from the cells the stream really holds: a row or
+    // column count beyond them is damage, and would otherwise allocate rows
+    // without end (one count alone is enough, even with the other at 0).
+    if (rows < 0 || cols < 0 || rows > children || cols > children)
+    {
+        wxLogError(_("A table in the rich-text data claims %ld rows and %ld columns but holds %ld cells."), rows,
+                   cols, children);
         return false;
+    }
 
     wxRichTextObjectPtrArrayArray& grid = table->GetCells();
     grid.Clear();
+    if (rows == 0 || cols == 0)
+    {
+        // No rows or no columns: an empty table, whatever the other count.
+        table->SetRowCount(0);
+        table->SetColumnCount(0);
+        return true;
+    }
     grid.Add(wxRichTextObjectPtrArray(), size_t(rows));
     // The children in order: row r, column c is child r x cols + c.
     long index = 0;
     for (wxRichTextObjectList::compatibility_iterator node = table->GetChildren().GetFirst();
-         node && cols > 0 && index < rows * cols; node = node->GetNext(), index++)
+         node && index < rows * cols; node = node->GetNext(), index++)
     {
         if (auto* cell = dynamic_cast<wxRichTextCell*>(node->GetData()))
             grid[index / cols].Add(cell);

@@ -8,10 +8,29 @@
 #include "richtext/richtextbuffer.h"
 #include "richtext/richtextfield.h"
 
+#include <set>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
 namespace
 {
 
 const wxString kElement = wxS("element");
+
+// What pairs an opening tag with a closing one: "ActualTag" and "TagId".
+using TagKey = std::pair<wxString, wxString>;
+
+TagKey KeyOf(const wxRichTextObject* tag)
+{
+    const wxRichTextProperties& props = tag->GetProperties();
+    return {props.GetPropertyString(wxS("ActualTag")), props.GetPropertyString(wxS("TagId"))};
+}
+
+bool HasYes(const wxRichTextObject* obj, const wxString& name)
+{
+    return obj->GetProperties().GetPropertyString(name) == wxS("yes");
+}
 
 bool IsPartner(const wxRichTextObject* obj, const wxString& kindProperty, const wxString& tag,
                const wxString& id)
@@ -91,6 +110,77 @@ wxRichTextField* wxRichTextHTMLElementTemplate::FindEndTagById(wxRichTextField* 
 wxRichTextField* wxRichTextHTMLElementTemplate::FindStartTagById(wxRichTextField* endTag)
 {
     return FindPartner(endTag, wxS("StartTag"), false);
+}
+
+void wxRichTextHTMLElementTemplate::DropUnpairedTags(wxRichTextBuffer& buffer)
+{
+    // Seen from a tag of the buffer, the partner lookups search the whole
+    // buffer: an opening tag anywhere, a closing tag from the tag on. One
+    // walk collects the tags in document order and the keys of the opening
+    // tags; a walk back over them then knows which closing tags lie at or
+    // after each tag. That pairs exactly as the lookups do, without a walk
+    // per tag.
+    struct TagInfo
+    {
+        wxRichTextField* field;
+        TagKey key;
+        bool start;
+        bool end;
+    };
+    std::vector<TagInfo> tags;
+    std::set<TagKey> startKeys;
+    wxRichTextIterator it(&buffer, wxRICHTEXT_ITERATE_INTO_CONTAINERS);
+    for (it.FirstObject(); it.HasObject(); it.NextObject())
+    {
+        auto* field = dynamic_cast<wxRichTextField*>(it.GetCurrentObject());
+        if (!field)
+            continue;
+        const bool start = HasYes(field, wxS("StartTag"));
+        const bool end = HasYes(field, wxS("EndTag"));
+        if (!start && !end)
+            continue;
+        tags.push_back({field, KeyOf(field), start, end});
+        if (start)
+            startKeys.insert(tags.back().key);
+    }
+
+    std::set<TagKey> endKeysFromHere;
+    std::unordered_set<const wxRichTextObject*> unpaired;
+    std::unordered_set<wxRichTextCompositeObject*> parents;
+    for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag)
+    {
+        if (tag->end)
+            endKeysFromHere.insert(tag->key);
+        // A closing tag needs an opening tag somewhere; an opening tag a
+        // closing tag at or after it, when its element needs one. A tag
+        // that is both is its own partner.
+        const bool drop = tag->end ? startKeys.count(tag->key) == 0
+                                   : endKeysFromHere.count(tag->key) == 0 && RequiresEndTag(tag->field);
+        if (drop)
+        {
+            unpaired.insert(tag->field);
+            parents.insert(dynamic_cast<wxRichTextCompositeObject*>(tag->field->GetParent()));
+        }
+    }
+
+    // Each paragraph's list is walked once, whatever number of tags it loses.
+    for (wxRichTextCompositeObject* parent : parents)
+    {
+        if (!parent)
+            continue;
+        wxRichTextObjectList& children = parent->GetChildren();
+        for (wxRichTextObjectList::compatibility_iterator node = children.GetFirst(); node;)
+        {
+            wxRichTextObjectList::compatibility_iterator next = node->GetNext();
+            wxRichTextObject* child = node->GetData();
+            if (unpaired.count(child))
+            {
+                children.Erase(node);
+                delete child;
+            }
+            node = next;
+        }
+    }
 }
 
 bool wxRichTextHTMLElementTemplate::RequiresEndTag(wxRichTextField* tag)

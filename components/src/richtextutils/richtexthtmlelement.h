@@ -10,6 +10,7 @@
 
 #include "richtextutils/richtextspecial.h"
 
+class wxRichTextBuffer;
 class wxRichTextField;
 
 class wxRichTextHTMLElementTemplate : public wxRichTextSpecialObjectTemplate
@@ -31,6 +32,11 @@ public:
     // for a nested container, in the whole buffer; null when none.
     static wxRichTextField* FindEndTagById(wxRichTextField* startTag);
     static wxRichTextField* FindStartTagById(wxRichTextField* endTag);
+
+    // Removes from the buffer each closing tag without an opening tag, and
+    // each opening tag without a closing tag whose element needs one: what
+    // FindStartTagById and FindEndTagById find no partner for.
+    static void DropUnpairedTags(wxRichTextBuffer& buffer);
 
     // The tag description of the field's "ActualTag" says the element needs
     // a closing tag; false without a name, a registry or a description.

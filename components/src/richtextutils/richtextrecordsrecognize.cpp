@@ -49,6 +49,20 @@ bool ReadTabs(wxInputStream& stream, long count, wxArrayInt& tabs)
     return true;
 }
 
+// The record's value when it lies in [lowest, highest]: enum-valued records
+// come from files and the clipboard, and a value outside the enum would be
+// undefined behaviour wherever the attribute is read.
+bool RecordInRange(const wxVariant& record, long lowest, long highest, long& value)
+{
+    value = wxRichTextRecordLong(record);
+    return value >= lowest && value <= highest;
+}
+
+bool IsFontStyle(long value)
+{
+    return value == wxFONTSTYLE_NORMAL || value == wxFONTSTYLE_ITALIC || value == wxFONTSTYLE_SLANT;
+}
+
 bool ApplyBorderRecord(wxTextAttrBorders& borders, const wxString& group, const wxVariant& record)
 {
     const wxString& name = record.GetName();
@@ -152,14 +166,27 @@ bool RichTextUtilities::RecognizeRichTextAttribute(wxRichTextAttr& attr, const w
     }
     else if (name == wxS("attr-font-weight"))
     {
+        // Old weight codes (90 to 92) become weights; a font weight lies
+        // between 1 and 1000. Anything else leaves the weight unset.
+        long value = 0;
         if (has(wxTEXT_ATTR_FONT_WEIGHT))
-            attr.SetFontWeight(
-                static_cast<wxFontWeight>(DataUtilities::ConvertBoldToCurrentValue(int(wxRichTextRecordLong(record)))));
+        {
+            if (RecordInRange(record, 1, wxFONTWEIGHT_MAX, value))
+                attr.SetFontWeight(static_cast<wxFontWeight>(DataUtilities::ConvertBoldToCurrentValue(int(value))));
+            else
+                attr.RemoveFlag(wxTEXT_ATTR_FONT_WEIGHT);
+        }
     }
     else if (name == wxS("attr-font-style"))
     {
         if (has(wxTEXT_ATTR_FONT_ITALIC))
-            attr.SetFontStyle(static_cast<wxFontStyle>(wxRichTextRecordLong(record)));
+        {
+            const long value = wxRichTextRecordLong(record);
+            if (IsFontStyle(value))
+                attr.SetFontStyle(static_cast<wxFontStyle>(value));
+            else
+                attr.RemoveFlag(wxTEXT_ATTR_FONT_ITALIC);
+        }
     }
     else if (name == wxS("attr-font-underlined"))
     {
@@ -211,8 +238,14 @@ bool RichTextUtilities::RecognizeRichTextAttribute(wxRichTextAttr& attr, const w
     }
     else if (name == wxS("attr-alignment"))
     {
+        long value = 0;
         if (has(wxTEXT_ATTR_ALIGNMENT))
-            attr.SetAlignment(static_cast<wxTextAttrAlignment>(wxRichTextRecordLong(record)));
+        {
+            if (RecordInRange(record, wxTEXT_ALIGNMENT_DEFAULT, wxTEXT_ALIGNMENT_JUSTIFIED, value))
+                attr.SetAlignment(static_cast<wxTextAttrAlignment>(value));
+            else
+                attr.RemoveFlag(wxTEXT_ATTR_ALIGNMENT);
+        }
     }
     else if (name == wxS("attr-left-indent"))
     {
@@ -359,9 +392,17 @@ bool RichTextUtilities::RecognizeRichTextBoxAttribute(wxRichTextAttr& attr, cons
             box.SetClearMode(wxTEXT_BOX_ATTR_CLEAR_NONE);
     }
     else if (name == wxS("collapse-borders"))
-        box.SetCollapseBorders(static_cast<wxTextBoxAttrCollapseMode>(wxRichTextRecordLong(record)));
+    {
+        long value = 0;
+        if (RecordInRange(record, wxTEXT_BOX_ATTR_COLLAPSE_NONE, wxTEXT_BOX_ATTR_COLLAPSE_FULL, value))
+            box.SetCollapseBorders(static_cast<wxTextBoxAttrCollapseMode>(value));
+    }
     else if (name == wxS("whitespace-mode"))
-        box.SetWhitespaceMode(static_cast<wxTextBoxAttrWhitespaceMode>(wxRichTextRecordLong(record)));
+    {
+        long value = 0;
+        if (RecordInRange(record, wxTEXT_BOX_ATTR_WHITESPACE_NONE, wxTEXT_BOX_ATTR_WHITESPACE_PREFORMATTED_WRAP, value))
+            box.SetWhitespaceMode(static_cast<wxTextBoxAttrWhitespaceMode>(value));
+    }
     else if (name.Contains(wxS("border-")))
         return ApplyBorderRecord(box.GetBorder(), wxS("border-"), record);
     else if (name.Contains(wxS("outline-")))

@@ -155,24 +155,6 @@ bool TrimToRange(wxRichTextBuffer& dest, const wxRichTextRange& range)
     return true;
 }
 
-// Removes tags whose partner is not in the copy; a tag whose element needs
-// no closing tag stays.
-void DropUnpairedTags(wxRichTextBuffer& dest)
-{
-    wxRichTextIterator it(&dest, wxRICHTEXT_ITERATE_INTO_CONTAINERS);
-    for (it.FirstObject(); it.HasObject(); it.NextObject())
-    {
-        auto* field = dynamic_cast<wxRichTextField*>(it.GetCurrentObject());
-        if (!field)
-            continue;
-        if (HasYes(field, wxS("EndTag")) && !wxRichTextHTMLElementTemplate::FindStartTagById(field))
-            it.DeleteCurrentObject();
-        else if (HasYes(field, wxS("StartTag")) && wxRichTextHTMLElementTemplate::RequiresEndTag(field) &&
-                 !wxRichTextHTMLElementTemplate::FindEndTagById(field))
-            it.DeleteCurrentObject();
-    }
-}
-
 } // namespace
 
 wxString RichTextUtilities::MakeTagId()
@@ -320,7 +302,7 @@ bool RichTextUtilities::CopySelectionPreservingTags(wxRichTextCtrl* ctrl, wxRich
     else if (range != dest.GetOwnRange())
         TrimToRange(dest, range);
 
-    DropUnpairedTags(dest);
+    wxRichTextHTMLElementTemplate::DropUnpairedTags(dest);
     dest.UpdateRanges();
     return true;
 }
