@@ -340,6 +340,13 @@ public:
                                            bool lookUpNewParaStyle = false) const;
 
 protected:
+    /** Appends the runs to para, which takes them over, and empties the list.
+        Runs without text are left out (and released) whenever para has or
+        receives another child: they are what splits and joins leave behind,
+        and would pile up, one more for every newline typed and undone. A
+        paragraph that would have no child at all keeps the first of them. */
+    static void AppendRuns(wxRichTextParagraph& para, wxRichTextObjectList& runs);
+
     wxRichTextCtrl* m_ctrl;
     wxRichTextAttr m_defaultAttributes;
     wxRichTextRange m_invalidRange;
