@@ -92,7 +92,8 @@ public:
     virtual wxRichTextStyleSheet* GetStyleSheet() const;
 
     /** Releases all children, deletes the float collector and clears the
-        partial-paragraph flag. */
+        partial-paragraph flag. A control showing the box (the buffer) first
+        takes its focus and selection out of the content. */
     virtual void Clear();
 
     /// Empties the box and gives it one empty paragraph.
