@@ -6,7 +6,9 @@
 #include <wx/sstream.h>
 #include <wx/txtstrm.h>
 
+#include "richtexttabletestsupport.h"
 #include "richtexttreetestobjects.h"
+#include "richtextxmltestsupport.h"
 
 using rttest::MakeComposite;
 using rttest::PlainComposite;
@@ -459,6 +461,52 @@ TEST(RichTextComposite, DefragmentDropsEmptiesButNotTheOnlyChild)
     several.CalculateRange(0, end);
     several.Defragment(context);
     EXPECT_EQ(Texts(several), wxS("x|y"));
+}
+
+TEST(RichTextComposite, DefragmentKeepsContainersAndALastRun)
+{
+    for (bool virtualAttributes : {false, true})
+    {
+        wxRichTextDrawingContext context(nullptr);
+        context.EnableVirtualAttributes(virtualAttributes);
+
+        // A piece whose runs are all empty and cannot merge, a container with
+        // no children at all (an emptied paragraph or cell), and text.
+        PlainComposite outer;
+        PlainComposite* emptied = new PlainComposite;
+        emptied->AppendChild(new TextLeaf(wxString(), 1));
+        emptied->AppendChild(new TextLeaf(wxString(), 2));
+        outer.AppendChild(emptied);
+        outer.AppendChild(new PlainComposite);
+        outer.AppendChild(MakeComposite({"x"}));
+        long end = 0;
+        outer.CalculateRange(0, end);
+
+        outer.Defragment(context);
+        EXPECT_EQ(outer.GetChildCount(), 3u) << "virtual attributes " << virtualAttributes;
+        EXPECT_EQ(emptied->GetChildCount(), 1u) << "virtual attributes " << virtualAttributes;
+    }
+}
+
+TEST(RichTextComposite, DefragmentLeavesAnEmptiedCellInItsTable)
+{
+    rttable::PlainTableDoc doc;
+    wxRichTextCell* cell = doc.doc.table->GetCell(0, 1);
+    cell->Clear(); // as a document's <cell/> loads
+    doc.buffer.UpdateRanges();
+
+    wxRichTextDrawingContext context(&doc.buffer);
+    doc.buffer.Defragment(context);
+
+    rttable::ExpectConsistentGrid(doc.doc.table);
+    EXPECT_EQ(cell->GetParent(), doc.doc.table);
+    bool saved = false;
+    const std::string xml = rtxml::Save(doc.buffer, 0, &saved);
+    EXPECT_TRUE(saved);
+    size_t cells = 0;
+    for (size_t at = xml.find("<cell"); at != std::string::npos; at = xml.find("<cell", at + 1))
+        cells++;
+    EXPECT_EQ(cells, 6u);
 }
 
 TEST(RichTextComposite, DefragmentRecursesIntoCompositeChildren)

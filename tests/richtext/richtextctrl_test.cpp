@@ -4,8 +4,12 @@
 #include "richtext/richtextstyles.h"
 
 #include "richtextedittestsupport.h"
+#include "richtexttabletestsupport.h"
+#include "testsupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 #include <wx/cmdproc.h>
 #include <wx/frame.h>
@@ -336,4 +340,39 @@ TEST_F(ControlTest, ScaleConversions)
     EXPECT_EQ(m_ctrl->GetUnscaledSize(wxSize(5, 11)), wxSize(3, 7));
     EXPECT_EQ(m_ctrl->GetScaledRect(wxRect(2, 2, 10, 1)), wxRect(3, 3, 15, 2));
     EXPECT_EQ(m_ctrl->GetUnscaledRect(wxRect(3, 3, 15, 2)), wxRect(2, 2, 10, 1));
+}
+
+using ControlContentGoneTest = rttable::ControlTableTest;
+
+TEST_F(ControlContentGoneTest, FocusAndSelectionInACellGoBackToTheBuffer)
+{
+    kovel::test::TempDir dir;
+    const wxString path = dir.File(wxS("table.xml"));
+    ASSERT_TRUE(Buffer().SaveFile(path, wxRICHTEXT_TYPE_XML));
+
+    const std::pair<const char*, std::function<void()>> replacements[] = {
+        {"Clear", [this] { Buffer().Clear(); }},
+        {"Reset", [this] { Buffer().Reset(); }},
+        {"LoadFile", [this, &path] { EXPECT_TRUE(Buffer().LoadFile(path, wxRICHTEXT_TYPE_XML)); }},
+    };
+    for (const auto& replacement : replacements)
+    {
+        SCOPED_TRACE(replacement.first);
+        rttable::TableDoc doc(Buffer());
+        wxRichTextCell* cell = doc.Table()->GetCell(1, 1);
+        ASSERT_TRUE(m_ctrl->SetFocusObject(cell));
+        m_ctrl->SetSelection(0, 1);
+        m_ctrl->SetSelectionAnchorObject(cell);
+        ASSERT_TRUE(m_ctrl->HasSelection());
+
+        replacement.second();
+
+        EXPECT_EQ(m_ctrl->GetFocusObject(), &Buffer());
+        EXPECT_FALSE(m_ctrl->HasUnfocusedSelection());
+        EXPECT_EQ(m_ctrl->GetSelectionAnchorObject(), nullptr);
+        EXPECT_EQ(m_ctrl->GetCaretPosition(), -1);
+        // The edit goes into the buffer, not into the deleted cell.
+        ASSERT_TRUE(Buffer().InsertTextWithUndo(0, wxS("x"), m_ctrl));
+        EXPECT_TRUE(Buffer().GetText().StartsWith(wxS("x"))) << Buffer().GetText();
+    }
 }

@@ -426,6 +426,10 @@ TEST(ParagraphBulletTextTest, NumberingStylesGiveTheirTexts)
         {wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER, 14, "", "xiv"},
         {wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER, 3999, "", "MMMCMXCIX"},
         {wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER, 0, "", "0"},
+        // Past the largest Roman numeral the number is written in digits,
+        // not as millions of Ms.
+        {wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER, 4000, "", "4000"},
+        {wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER, 2000000000, "", "2000000000"},
         {wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER | wxTEXT_ATTR_BULLET_STYLE_RIGHT_PARENTHESIS, 4, "",
          "IV)"},
         {wxTEXT_ATTR_BULLET_STYLE_SYMBOL, 1, "*", "*"},

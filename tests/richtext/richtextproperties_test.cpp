@@ -1,7 +1,39 @@
 // Covers components/richtext/src/richtext/richtextproperties.cpp
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include "richtext/richtextproperties.h"
+#include "richtextxmltestsupport.h"
+
+namespace {
+
+/// Switches LC_NUMERIC to German (decimal comma) for its lifetime and puts
+/// the previous setting back after. Every test machine has the locale; where
+/// it is missing the test using this fails, naming it.
+class GermanNumericLocale
+{
+public:
+    GermanNumericLocale()
+    {
+        const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+        m_previous = previous ? previous : "C";
+        m_active = std::setlocale(LC_NUMERIC, Name()) != nullptr;
+    }
+    ~GermanNumericLocale() { std::setlocale(LC_NUMERIC, m_previous.c_str()); }
+    GermanNumericLocale(const GermanNumericLocale&) = delete;
+    GermanNumericLocale& operator=(const GermanNumericLocale&) = delete;
+
+    static const char* Name() { return "de_DE.UTF-8"; }
+    bool Active() const { return m_active; }
+
+private:
+    std::string m_previous;
+    bool m_active = false;
+};
+
+} // namespace
 
 TEST(RichTextProperties, SettingAnExistingNameReplacesInPlaceWithTheNewType)
 {
@@ -192,4 +224,37 @@ TEST(RichTextRange, ArithmeticAndForms)
     wxRichTextRange inside(6, 7);
     inside.LimitTo(r);
     EXPECT_EQ(inside, wxRichTextRange(6, 7));
+}
+
+TEST(RichTextProperties, NumbersSurviveADocumentUnderADecimalCommaLocale)
+{
+    GermanNumericLocale locale;
+    ASSERT_TRUE(locale.Active()) << "the locale " << GermanNumericLocale::Name()
+                                 << " is missing; make it with: localedef -i de_DE -f UTF-8 "
+                                 << GermanNumericLocale::Name();
+    // The locale really reads a comma: otherwise this test proves nothing.
+    ASSERT_EQ(wxString::Format(wxS("%.1f"), 1.5), wxS("1,5"));
+
+    // Text as the document reader stores it.
+    wxRichTextProperties props;
+    props.SetProperty(wxS("scale"), wxS("1.5"));
+    props.SetProperty(wxS("spaced"), wxS(" 0.25"));
+    props.SetProperty(wxS("junk"), wxS("abc"));
+    props.SetProperty(wxS("number"), 2.75);
+    EXPECT_DOUBLE_EQ(props.GetPropertyDouble(wxS("scale")), 1.5);
+    EXPECT_DOUBLE_EQ(props.GetPropertyDouble(wxS("spaced")), 0.25);
+    EXPECT_DOUBLE_EQ(props.GetPropertyDouble(wxS("junk")), 0.0);
+    EXPECT_DOUBLE_EQ(props.GetPropertyDouble(wxS("number")), 2.75);
+
+    // Saved and loaded again in the same locale, a number keeps its value.
+    wxRichTextBuffer buffer;
+    buffer.AddParagraph(wxS("text"));
+    buffer.GetChild(0)->GetProperties().SetProperty(wxS("scale"), 1.5);
+    const std::string xml = rtxml::Save(buffer);
+    EXPECT_NE(xml.find("value=\"1.5\""), std::string::npos) << xml;
+
+    wxRichTextBuffer loaded;
+    ASSERT_TRUE(rtxml::Load(loaded, xml));
+    ASSERT_EQ(loaded.GetChildCount(), 1u);
+    EXPECT_DOUBLE_EQ(loaded.GetChild(0)->GetProperties().GetPropertyDouble(wxS("scale")), 1.5);
 }

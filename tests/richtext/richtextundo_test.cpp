@@ -1,6 +1,7 @@
 // Covers components/richtext/src/richtext/richtextundo.cpp
 #include "richtext/richtextaction.h"
 #include "richtext/richtextbuffer.h"
+#include "richtext/richtextdrawingcontext.h"
 #include "richtext/richtextfield.h"
 #include "richtext/richtextimage.h"
 #include "richtext/richtextstyles.h"
@@ -80,6 +81,43 @@ TEST(RichTextUndo, NewlineSplitsAndUndoJoins)
     buffer.GetCommandProcessor()->Undo();
     EXPECT_EQ(Paragraphs(buffer), wxS("abcdef"));
     EXPECT_EQ(buffer.GetChildCount(), 1u);
+}
+
+TEST(RichTextUndo, NewlinesDoneAndUndoneLeaveNoEmptyRunsBehind)
+{
+    wxRichTextBuffer buffer;
+    SetParagraphs(buffer, {wxS("abc"), wxS("de")});
+
+    for (int cycle = 1; cycle <= 2; cycle++)
+    {
+        ASSERT_TRUE(buffer.InsertNewlineWithUndo(3, nullptr));
+        EXPECT_EQ(Paragraphs(buffer), wxS("abc||de")) << "cycle " << cycle;
+        ASSERT_TRUE(buffer.GetCommandProcessor()->Undo());
+        EXPECT_EQ(Paragraphs(buffer), wxS("abc|de")) << "cycle " << cycle;
+        // The run of the joined paragraph is all it holds.
+        EXPECT_EQ(ParagraphAt(buffer, 0)->GetChildCount(), 1u) << "cycle " << cycle;
+    }
+}
+
+TEST(RichTextUndo, RedoneNewlineSurvivesDefragmenting)
+{
+    wxRichTextBuffer buffer;
+    SetParagraphs(buffer, {wxS("abc"), wxS("de")});
+    wxCommandProcessor* commands = buffer.GetCommandProcessor();
+
+    ASSERT_TRUE(buffer.InsertNewlineWithUndo(3, nullptr));
+    ASSERT_TRUE(commands->Undo());
+    ASSERT_TRUE(commands->Redo());
+
+    // As layout does: merge the runs, drop the empty ones.
+    wxRichTextDrawingContext context(&buffer);
+    buffer.Defragment(context);
+    buffer.UpdateRanges();
+    EXPECT_EQ(Paragraphs(buffer), wxS("abc||de"));
+
+    // Undo takes out the new paragraph, not the end of "abc".
+    ASSERT_TRUE(commands->Undo());
+    EXPECT_EQ(Paragraphs(buffer), wxS("abc|de"));
 }
 
 TEST(RichTextUndo, DeleteWithoutControlUndoesAndRedoes)

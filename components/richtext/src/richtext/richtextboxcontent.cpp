@@ -61,14 +61,32 @@ wxRichTextParagraph* NewParagraph(const wxString& text, wxRichTextObject* parent
     return para;
 }
 
-/// Puts child before the anchor, or at the end when there is no anchor.
-void InsertBefore(wxRichTextCompositeObject& parent, wxRichTextObject* child,
-                  wxRichTextObject* anchor)
+/** Puts child into parent's list before the node `before`, or at the end
+    without one. The node stays valid, so a whole run of children goes in
+    without searching the list for each. */
+void InsertBeforeNode(wxRichTextCompositeObject& parent,
+                      wxRichTextObjectList::compatibility_iterator before, wxRichTextObject* child)
 {
-    if (anchor)
-        parent.InsertChild(child, anchor);
+    if (before)
+        parent.GetChildren().Insert(before, child);
     else
-        parent.AppendChild(child);
+        parent.GetChildren().Append(child);
+    child->SetParent(&parent);
+}
+
+/// The node of obj in parent's list, or none for a null obj.
+wxRichTextObjectList::compatibility_iterator NodeOf(wxRichTextCompositeObject& parent,
+                                                    wxRichTextObject* obj)
+{
+    if (!obj)
+        return wxRichTextObjectList::compatibility_iterator();
+    return parent.GetChildren().Find(obj);
+}
+
+/// A leaf without content: a text run that lost (or never had) its text.
+bool IsEmptyRun(const wxRichTextObject* obj)
+{
+    return !obj->IsComposite() && obj->IsEmpty();
 }
 
 } // namespace
@@ -233,10 +251,13 @@ bool wxRichTextParagraphLayoutBox::InsertFragment(long position,
         if (!piece)
             return false;
 
+        const wxRichTextObjectList::compatibility_iterator before = NodeOf(*para, nextObject);
         for (wxRichTextObjectList::compatibility_iterator node = piece->GetChildren().GetFirst();
              node; node = node->GetNext())
         {
-            InsertBefore(*para, node->GetData()->Clone(), nextObject);
+            if (IsEmptyRun(node->GetData()) && para->GetChildCount() > 0)
+                continue;
+            InsertBeforeNode(*para, before, node->GetData()->Clone());
         }
         return true;
     }
@@ -263,18 +284,19 @@ bool wxRichTextParagraphLayoutBox::InsertFragment(long position,
     if (firstPara->GetChildCount() == 1 && firstPara->GetChild(0)->IsEmpty())
         emptyParagraphAttributes = firstPara->GetChild(0)->GetAttributes();
 
+    wxRichTextObjectList firstRuns;
     for (wxRichTextObjectList::compatibility_iterator node = firstPara->GetChildren().GetFirst();
          node; node = node->GetNext())
     {
-        para->AppendChild(node->GetData()->Clone());
+        firstRuns.Append(node->GetData()->Clone());
     }
+    AppendRuns(*para, firstRuns);
 
-    wxRichTextObject* nextParagraph = nullptr;
-    if (wxRichTextObjectList::compatibility_iterator paraNode = m_children.Find(para))
-    {
-        if (paraNode->GetNext())
-            nextParagraph = paraNode->GetNext()->GetData();
-    }
+    // The further paragraphs all go in before the paragraph that followed
+    // para: its node is found once.
+    wxRichTextObjectList::compatibility_iterator nextParagraphNode = NodeOf(*this, para);
+    if (nextParagraphNode)
+        nextParagraphNode = nextParagraphNode->GetNext();
 
     wxRichTextParagraph* finalPara = para;
     const bool needExtraPara = fragment.GetChildCount() == 1 || !fragment.GetPartialParagraph();
@@ -290,7 +312,7 @@ bool wxRichTextParagraphLayoutBox::InsertFragment(long position,
             delete copy;
             continue;
         }
-        InsertBefore(*this, clone, nextParagraph);
+        InsertBeforeNode(*this, nextParagraphNode, clone);
         finalPara = clone;
     }
 
@@ -299,11 +321,10 @@ bool wxRichTextParagraphLayoutBox::InsertFragment(long position,
     if (needExtraPara)
     {
         finalPara = new wxRichTextParagraph;
-        InsertBefore(*this, finalPara, nextParagraph);
+        InsertBeforeNode(*this, nextParagraphNode, finalPara);
     }
 
-    if (nextObject)
-        finalPara->MoveFromList(tail);
+    AppendRuns(*finalPara, tail);
     if (finalPara->GetChildCount() == 0)
         finalPara->AppendChild(new wxRichTextPlainText(wxEmptyString, finalPara,
                                                        &emptyParagraphAttributes));
@@ -321,4 +342,28 @@ bool wxRichTextParagraphLayoutBox::InsertFragment(long position,
         finalPara->SetProperties(savedProperties);
     }
     return true;
+}
+
+void wxRichTextParagraphLayoutBox::AppendRuns(wxRichTextParagraph& para, wxRichTextObjectList& runs)
+{
+    wxRichTextObject* spareEmptyRun = nullptr;
+    for (wxRichTextObjectList::compatibility_iterator node = runs.GetFirst(); node;
+         node = node->GetNext())
+    {
+        wxRichTextObject* run = node->GetData();
+        if (!IsEmptyRun(run))
+            para.AppendChild(run);
+        else if (!spareEmptyRun && para.GetChildCount() == 0)
+            spareEmptyRun = run;
+        else
+            run->Dereference();
+    }
+    runs.Clear();
+
+    if (!spareEmptyRun)
+        return;
+    if (para.GetChildCount() == 0)
+        para.AppendChild(spareEmptyRun);
+    else
+        spareEmptyRun->Dereference();
 }

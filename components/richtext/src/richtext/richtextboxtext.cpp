@@ -15,6 +15,8 @@ bool wxRichTextParagraphLayoutBox::DeleteRange(const wxRichTextRange& rangeToDel
     // the range ends is joined to it.
     wxRichTextParagraph* firstPara = nullptr;
 
+    // Paragraphs go through the nodes in hand: searching the list for each
+    // would make deleting a long range quadratic.
     wxRichTextObjectList::compatibility_iterator node = m_children.GetFirst();
     while (node)
     {
@@ -26,19 +28,28 @@ bool wxRichTextParagraphLayoutBox::DeleteRange(const wxRichTextRange& rangeToDel
             continue;
         }
 
-        para->DeleteRange(range);
         const wxRichTextRange thisRange = para->GetRange();
-        const wxRichTextAttr thisAttr = para->GetAttributes();
+        const bool endsHere = range.GetEnd() <= thisRange.GetEnd();
+        // Only the paragraph where the range ends can give its style to the join.
+        wxRichTextAttr thisAttr;
+        if (endsHere)
+            thisAttr = para->GetAttributes();
 
         if (range.GetStart() <= thisRange.GetStart() && range.GetEnd() >= thisRange.GetEnd())
         {
-            RemoveChild(para, true);
+            // The whole paragraph goes: nothing inside it needs deleting first.
+            m_children.Erase(node);
+            delete para;
             para = nullptr;
         }
-        else if (!firstPara)
-            firstPara = para;
+        else
+        {
+            para->DeleteRange(range);
+            if (!firstPara)
+                firstPara = para;
+        }
 
-        if (range.GetEnd() > thisRange.GetEnd())
+        if (!endsHere)
         {
             node = next;
             continue;
@@ -46,10 +57,17 @@ bool wxRichTextParagraphLayoutBox::DeleteRange(const wxRichTextRange& rangeToDel
 
         // The range ends in this paragraph: join what is left on both sides.
         wxRichTextParagraph* nextParagraph = nullptr;
+        wxRichTextObjectList::compatibility_iterator nextParagraphNode;
         if (para && range.GetEnd() < thisRange.GetEnd())
+        {
             nextParagraph = para;
+            nextParagraphNode = node;
+        }
         else if (next)
+        {
             nextParagraph = dynamic_cast<wxRichTextParagraph*>(next->GetData());
+            nextParagraphNode = next;
+        }
 
         const bool applyFinalStyle = firstPara && nextParagraph && firstPara != nextParagraph;
 
@@ -64,14 +82,9 @@ bool wxRichTextParagraphLayoutBox::DeleteRange(const wxRichTextRange& rangeToDel
                 finalAttr = nextParagraph->GetAttributes();
 
             // The runs move over; they are not copied.
-            wxRichTextObjectList& moving = nextParagraph->GetChildren();
-            while (wxRichTextObjectList::compatibility_iterator childNode = moving.GetFirst())
-            {
-                wxRichTextObject* child = childNode->GetData();
-                moving.Erase(childNode);
-                firstPara->AppendChild(child);
-            }
-            RemoveChild(nextParagraph, true);
+            AppendRuns(*firstPara, nextParagraph->GetChildren());
+            m_children.Erase(nextParagraphNode);
+            delete nextParagraph;
         }
 
         // A paragraph is never left without a run.

@@ -453,21 +453,23 @@ bool wxRichTextCompositeObject::Defragment(wxRichTextDrawingContext& context,
         }
     }
 
-    // Drop empty leftovers, but never the only child.
-    if (m_children.GetCount() > 1)
+    // Drop the runs that lost all their text. A container stays even when it
+    // is empty: an erased paragraph would make the next undo join the
+    // paragraphs around it, and an erased cell would leave a hole in its
+    // table's grid. The last child stays too, so that a paragraph always
+    // keeps a run to type into.
+    node = m_children.GetFirst();
+    while (node && m_children.GetCount() > 1)
     {
-        node = m_children.GetFirst();
-        while (node)
+        wxRichTextObjectList::compatibility_iterator next = node->GetNext();
+        wxRichTextObject* child = node->GetData();
+        if ((all || !child->GetRange().IsOutside(range)) && child->IsEmpty()
+            && !child->IsComposite())
         {
-            wxRichTextObjectList::compatibility_iterator next = node->GetNext();
-            wxRichTextObject* child = node->GetData();
-            if ((all || !child->GetRange().IsOutside(range)) && child->IsEmpty())
-            {
-                m_children.Erase(node);
-                child->Dereference();
-            }
-            node = next;
+            m_children.Erase(node);
+            child->Dereference();
         }
+        node = next;
     }
     return true;
 }

@@ -112,9 +112,10 @@ public:
     bool DeleteChildren();
 
     /** Merges adjacent pieces that can become one (text runs with equal
-        attributes) inside range, and then, when more than one child remains,
-        drops the empty ones. Composite children are defragmented whole.
-        Always true. */
+        attributes) inside range, and then drops the empty leaves (runs
+        without text) while more than one child remains. Composite children
+        (paragraphs, boxes, cells) are defragmented whole and never dropped,
+        even when empty. Always true. */
     bool Defragment(wxRichTextDrawingContext& context,
                     const wxRichTextRange& range = wxRICHTEXT_ALL);
 

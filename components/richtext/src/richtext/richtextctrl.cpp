@@ -171,6 +171,20 @@ bool wxRichTextCtrl::SetFocusObject(wxRichTextParagraphLayoutBox* obj, bool setC
     return true;
 }
 
+void wxRichTextCtrl::ForgetBufferContent()
+{
+    if (m_focusObject != &m_buffer)
+    {
+        m_focusObject = &m_buffer;
+        m_caretPosition = -1;
+        m_caretAtLineStart = false;
+    }
+    m_selection.Reset();
+    m_selectionAnchor = -2;
+    m_selectionAnchorObject = nullptr;
+    m_selectionState = wxRichTextCtrlSelectionState_Normal;
+}
+
 // Caret and positions.
 
 void wxRichTextCtrl::SetCaretPosition(long position, bool showAtLineStart)

@@ -104,6 +104,14 @@ public:
     /// Sets the focus object pointer and nothing else.
     void StoreFocusObject(wxRichTextParagraphLayoutBox* obj) { m_focusObject = obj; }
 
+    /** Called by the buffer when its content has been deleted (Clear, and so
+        Reset and loading a file): the focus object, the selection and its
+        anchor may have pointed into that content. The focus goes back to the
+        buffer (the caret before its first position, when the focus was
+        elsewhere) and the selection is dropped. No events are sent: they
+        would carry pointers to the deleted objects. */
+    void ForgetBufferContent();
+
     // Caret and insertion point.
 
     long GetCaretPosition() const { return m_caretPosition; }

@@ -174,6 +174,10 @@ wxString wxRichTextDecimalToRoman(long n)
     }
     if (n <= 0)
         return wxS("0");
+    // Roman numerals have no digit above M: a larger number would be a run of
+    // n / 1000 Ms, millions of characters for a hostile bullet number.
+    if (n > 3999)
+        return wxString::Format(wxS("%ld"), n);
 
     if (!g_romanValues)
     {

@@ -284,6 +284,6 @@ void wxCheckSetBrush(wxDC& dc, const wxBrush& brush);
     same width, style and colour. */
 void wxCheckSetPen(wxDC& dc, const wxPen& pen);
 
-/** n in Roman numerals ("0" for 0 or below); -1 releases the conversion
-    tables and gives the empty string. */
+/** n in Roman numerals ("0" for 0 or below, arabic digits above 3999); -1
+    releases the conversion tables and gives the empty string. */
 wxString wxRichTextDecimalToRoman(long n);

@@ -4,6 +4,7 @@
 #include "richtext/richtextparagraphlayoutbox.h"
 
 #include "richtext/richtextbuffer.h"
+#include "richtext/richtextctrl.h"
 #include "richtext/richtextfloatcollector.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxRichTextParagraphLayoutBox, wxRichTextCompositeObject);
@@ -49,6 +50,10 @@ void wxRichTextParagraphLayoutBox::Copy(const wxRichTextParagraphLayoutBox& obj)
 
 void wxRichTextParagraphLayoutBox::Clear()
 {
+    // Only the buffer a control shows knows its control; the control may
+    // point into the content that goes.
+    if (m_ctrl)
+        m_ctrl->ForgetBufferContent();
     DeleteChildren();
     delete m_floatCollector;
     m_floatCollector = nullptr;

@@ -92,7 +92,8 @@ public:
     virtual wxRichTextStyleSheet* GetStyleSheet() const;
 
     /** Releases all children, deletes the float collector and clears the
-        partial-paragraph flag. */
+        partial-paragraph flag. A control showing the box (the buffer) first
+        takes its focus and selection out of the content. */
     virtual void Clear();
 
     /// Empties the box and gives it one empty paragraph.
@@ -340,6 +341,13 @@ public:
                                            bool lookUpNewParaStyle = false) const;
 
 protected:
+    /** Appends the runs to para, which takes them over, and empties the list.
+        Runs without text are left out (and released) whenever para has or
+        receives another child: they are what splits and joins leave behind,
+        and would pile up, one more for every newline typed and undone. A
+        paragraph that would have no child at all keeps the first of them. */
+    static void AppendRuns(wxRichTextParagraph& para, wxRichTextObjectList& runs);
+
     wxRichTextCtrl* m_ctrl;
     wxRichTextAttr m_defaultAttributes;
     wxRichTextRange m_invalidRange;

@@ -114,7 +114,18 @@ double wxRichTextProperties::GetPropertyDouble(const wxString& name) const
 {
     const wxVariant& var = GetProperty(name);
     double value = 0.0;
-    if (var.IsNull() || !var.Convert(&value))
+    if (var.IsNull())
+        return 0.0;
+    // Documents store numbers as text with a '.', whatever the locale; the
+    // toolkit would read that text in the current locale, and "1.5" would
+    // come out as 1 under a decimal comma. Like the toolkit, the number at
+    // the start of the text is read and anything unreadable gives 0.
+    if (var.GetType() == wxS("string"))
+    {
+        var.GetString().ToCDouble(&value);
+        return value;
+    }
+    if (!var.Convert(&value))
         return 0.0;
     return value;
 }
