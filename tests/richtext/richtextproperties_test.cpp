@@ -1,39 +1,9 @@
 // Covers components/richtext/src/richtext/richtextproperties.cpp
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <string>
-
 #include "richtext/richtextproperties.h"
 #include "richtextxmltestsupport.h"
-
-namespace {
-
-/// Switches LC_NUMERIC to German (decimal comma) for its lifetime and puts
-/// the previous setting back after. Every test machine has the locale; where
-/// it is missing the test using this fails, naming it.
-class GermanNumericLocale
-{
-public:
-    GermanNumericLocale()
-    {
-        const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-        m_previous = previous ? previous : "C";
-        m_active = std::setlocale(LC_NUMERIC, Name()) != nullptr;
-    }
-    ~GermanNumericLocale() { std::setlocale(LC_NUMERIC, m_previous.c_str()); }
-    GermanNumericLocale(const GermanNumericLocale&) = delete;
-    GermanNumericLocale& operator=(const GermanNumericLocale&) = delete;
-
-    static const char* Name() { return "de_DE.UTF-8"; }
-    bool Active() const { return m_active; }
-
-private:
-    std::string m_previous;
-    bool m_active = false;
-};
-
-} // namespace
+#include "testlocale.h"
 
 TEST(RichTextProperties, SettingAnExistingNameReplacesInPlaceWithTheNewType)
 {
@@ -228,10 +198,7 @@ TEST(RichTextRange, ArithmeticAndForms)
 
 TEST(RichTextProperties, NumbersSurviveADocumentUnderADecimalCommaLocale)
 {
-    GermanNumericLocale locale;
-    ASSERT_TRUE(locale.Active()) << "the locale " << GermanNumericLocale::Name()
-                                 << " is missing; make it with: localedef -i de_DE -f UTF-8 "
-                                 << GermanNumericLocale::Name();
+    KOVEL_UNDER_COMMA_DECIMAL_LOCALE(locale);
     // The locale really reads a comma: otherwise this test proves nothing.
     ASSERT_EQ(wxString::Format(wxS("%.1f"), 1.5), wxS("1,5"));
 

@@ -2,15 +2,11 @@
 #include "richtext/richtextxmlhelper.h"
 
 #include "richtextxmltestsupport.h"
+#include "testlocale.h"
 #include "testsupport.h"
 
-#include <clocale>
-#include <cstdlib>
-
 #include <gtest/gtest.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/utils.h>
 
 using rtxml::ToString;
 
@@ -22,35 +18,6 @@ std::string Written(const std::function<void(wxOutputStream&)>& write)
     write(out);
     return ToString(out);
 }
-
-/// Switches LC_NUMERIC to German (decimal comma) for its lifetime, building
-/// the locale into a temporary folder: the test machines have only C.UTF-8.
-class CommaDecimalLocale
-{
-public:
-    CommaDecimalLocale()
-    {
-        if (!wxFileName::FileExists(wxS("/usr/bin/localedef"))
-            || !wxFileName::FileExists(wxS("/usr/share/i18n/locales/de_DE")))
-            return;
-        const wxString target = m_dir.File(wxS("de_DE.UTF-8"));
-        const wxScopedCharBuffer targetBytes = target.utf8_str();
-        const char* argv[] = { "/usr/bin/localedef", "-i", "de_DE", "-f", "UTF-8", targetBytes.data(), nullptr };
-        wxExecute(argv, wxEXEC_SYNC | wxEXEC_NOEVENTS | wxEXEC_HIDE_CONSOLE);
-        setenv("LOCPATH", m_dir.Path().utf8_str(), 1);
-        m_active = setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-    }
-    ~CommaDecimalLocale()
-    {
-        setlocale(LC_NUMERIC, "C");
-        unsetenv("LOCPATH");
-    }
-    bool Active() const { return m_active; }
-
-private:
-    kovel::test::TempDir m_dir;
-    bool m_active = false;
-};
 
 } // namespace
 
@@ -160,9 +127,7 @@ TEST(RichTextXMLHelper, WriteProperties)
 
 TEST(RichTextXMLHelper, NumbersIgnoreTheLocale)
 {
-    CommaDecimalLocale locale;
-    if (!locale.Active())
-        GTEST_SKIP() << "no German locale could be built";
+    KOVEL_UNDER_COMMA_DECIMAL_LOCALE(locale);
 
     EXPECT_EQ(wxRichTextXMLHelper::MakeString(1.5), wxS("1.50"));
     wxString str;
