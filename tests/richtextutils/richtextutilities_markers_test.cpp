@@ -225,18 +225,21 @@ TEST_F(RichTextMarkersTest, AddKeepsCaretAndSelectionOnTheirTextInLaterParagraph
 }
 
 // The tags' undo step: one per container of their own; inside a batch the
-// caller opened they join it; with undo suppressed there is none.
+// caller opened they join it; with undo suppressed there is none. The box
+// sits after tags of its own paragraph, so its place there moves.
 TEST_F(RichTextMarkersTest, AddRecordsUndoAsTheCallerAsks)
 {
+    const wxString marked = kTag + wxS("One.") + kTag + wxS(" ") + kTag + wxS("Two.") + kTag + wxS(" ") + kTag;
     enum Mode { Own, CallersBatch, Suppressed };
     for (Mode mode : {Own, CallersBatch, Suppressed})
     {
         SCOPED_TRACE(mode);
+        // Undoing the batch leaves the box of the last round as the focus.
+        m_ctrl->SetFocusObject(&Buffer(), false);
         Buffer().Clear();
-        wxRichTextParagraph* para = AddPara(Buffer(), {TextRun(wxS("One. Two."))});
         auto* box = new wxRichTextBox;
         AddPara(*box, {TextRun(wxS("Boxed."))});
-        AddPara(Buffer(), {box});
+        wxRichTextParagraph* para = AddPara(Buffer(), {TextRun(wxS("One. Two. ")), box});
         Buffer().UpdateRanges();
         wxCommandProcessor* commands = Buffer().GetCommandProcessor();
         commands->ClearCommands();
@@ -250,7 +253,8 @@ TEST_F(RichTextMarkersTest, AddRecordsUndoAsTheCallerAsks)
             m_ctrl->EndBatchUndo();
         if (mode == Suppressed)
             m_ctrl->EndSuppressUndo();
-        EXPECT_EQ(kTag + wxS("One.") + kTag + wxS(" ") + kTag + wxS("Two.") + kTag, Text(para));
+        EXPECT_EQ(marked, Text(para));
+        EXPECT_EQ(kTag + wxS("Boxed.") + kTag, Text(box->GetChild(0)));
 
         int steps = 0;
         while (commands->CanUndo())
@@ -260,12 +264,30 @@ TEST_F(RichTextMarkersTest, AddRecordsUndoAsTheCallerAsks)
             ++steps;
         }
         EXPECT_EQ(mode == Own ? 2 : mode == CallersBatch ? 1 : 0, steps);
-        if (mode != Suppressed)
-        {
-            EXPECT_EQ(wxS("One. Two."), Text(para));
-            EXPECT_EQ(wxS("Boxed."), Text(box->GetChild(0)));
-        }
+        if (mode == Suppressed)
+            continue;
+        EXPECT_EQ(wxS("One. Two. ") + kTag, Text(para));
+        EXPECT_EQ(wxS("Boxed."), Text(box->GetChild(0)));
+        while (commands->CanRedo())
+            commands->Redo();
+        EXPECT_EQ(marked, Text(para));
+        EXPECT_EQ(kTag + wxS("Boxed.") + kTag, Text(box->GetChild(0)));
     }
+}
+
+// Playback deletes its markers without undo; undoing the markers' step
+// afterwards finds no tags of its own and must leave the text alone.
+TEST_F(RichTextMarkersTest, UndoAfterTheMarkersWereDeletedKeepsTheText)
+{
+    wxRichTextParagraph* para = AddPara(Buffer(), {TextRun(wxS("Hello world. How are you?"))});
+    Buffer().UpdateRanges();
+    Buffer().GetCommandProcessor()->ClearCommands();
+
+    RichTextUtilities::AddSentenceMarkers(m_ctrl, wxS("s"));
+    EXPECT_EQ(4, RichTextUtilities::DeleteMarkers(Buffer(), m_ctrl));
+    Buffer().UpdateRanges();
+    ASSERT_TRUE(Buffer().GetCommandProcessor()->Undo());
+    EXPECT_EQ(wxS("Hello world. How are you?"), Text(para));
 }
 
 TEST_F(RichTextMarkersTest, AddWithoutElementTemplateInsertsNothing)
