@@ -7,6 +7,7 @@
 #include "richtext/richtextctrl.h"
 #include "richtext/richtextfield.h"
 #include "richtext/richtextimage.h"
+#include "richtext/richtexttable.h"
 #include "richtextutils/richtextimagefield.h"
 #include "richtextutils/richtextutilities.h"
 
@@ -133,6 +134,66 @@ TEST(RichTextContentTest, SingleFigure)
     wxRichTextParagraph orphan;
     orphan.AppendChild(new wxRichTextImage);
     EXPECT_EQ(nullptr, RichTextUtilities::GetSingleOrSelectedFigure(&orphan));
+}
+
+// In a control, a selection of exactly one position gives the figure there,
+// in text too; any other selection leaves the paragraph's only figure rule.
+TEST(RichTextContentTest, SelectedFigureInAControl)
+{
+    wxFrame frame(nullptr, wxID_ANY, wxS("test"));
+    auto* ctrl = new wxRichTextCtrl(&frame);
+    wxRichTextBuffer& buffer = ctrl->GetBuffer();
+    buffer.Clear();
+    // First: image 0, "ab" 1-2, table 3, "cd" 4-5. Second, from 7: image 7,
+    // and a text box holding an image at its own position 0.
+    auto* imageA = new wxRichTextImage;
+    auto* tableB = new wxRichTextTable;
+    auto* first = new wxRichTextParagraph;
+    for (wxRichTextObject* child : std::initializer_list<wxRichTextObject*>{
+             imageA, new wxRichTextPlainText(wxS("ab")), tableB, new wxRichTextPlainText(wxS("cd"))})
+        first->AppendChild(child);
+    buffer.AppendChild(first);
+    auto* imageC = new wxRichTextImage;
+    auto* box = new wxRichTextBox;
+    auto* boxed = new wxRichTextParagraph;
+    auto* imageD = new wxRichTextImage;
+    boxed->AppendChild(imageD);
+    box->AppendChild(boxed);
+    auto* second = new wxRichTextParagraph;
+    second->AppendChild(imageC);
+    second->AppendChild(box);
+    buffer.AppendChild(second);
+    buffer.UpdateRanges();
+
+    const struct
+    {
+        long from, to; // selected in the buffer; none when equal
+        wxRichTextParagraph* para;
+        wxRichTextObject* figure;
+    } cases[] = {
+        {0, 1, first, imageA},
+        {3, 4, first, tableB},
+        {2, 3, first, nullptr},  // one character of text
+        {0, 3, first, nullptr},  // more than one position
+        {0, 0, first, nullptr},  // nothing selected
+        {7, 8, first, nullptr},  // a figure of another paragraph
+        {7, 8, second, imageC},
+        {1, 2, second, nullptr}, // the position lies in another paragraph
+        {0, 0, second, nullptr}, // two objects: no single figure
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.from << "-" << c.to);
+        ctrl->SetSelection(c.from, c.to);
+        EXPECT_EQ(c.figure, RichTextUtilities::GetSingleOrSelectedFigure(c.para));
+    }
+
+    // A selection inside the box counts its positions there, not in the
+    // paragraphs outside, where position 0 is the first image.
+    ctrl->SetFocusObject(box);
+    ctrl->SetSelection(0, 1);
+    EXPECT_EQ(nullptr, RichTextUtilities::GetSingleOrSelectedFigure(first));
+    EXPECT_EQ(imageD, RichTextUtilities::GetSingleOrSelectedFigure(boxed));
 }
 
 TEST(RichTextContentTest, MatchingObjectLeavesParagraphsAlone)

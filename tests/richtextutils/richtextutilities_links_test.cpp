@@ -128,6 +128,21 @@ TEST_F(RichTextLinkRepairTest, LinksTakeTheSpellingOfABookmarkThatMatchesIgnorin
     EXPECT_EQ(wxRichTextSpecialObject(older->GetAttributes().GetURL()).GetName(), wxS("link"));
 }
 
+TEST_F(RichTextLinkRepairTest, AmongSpellingsThatDifferOnlyInCaseTheFirstIsTaken)
+{
+    const wxString upper = wxString::FromUTF8("\xC3\x84rger"); // Ärger
+    const wxString lower = wxString::FromUTF8("\xC3\xA4rger"); // ärger
+    AddPara(m_buffer, {Bookmark(wxS("Intro")), Bookmark(wxS("INTRO")), Bookmark(upper)});
+    wxRichTextParagraph* links = AddPara(m_buffer, {TextRun(wxS("a"), wxS("#intro")), TextRun(wxS("b"), wxS("#INTRO")),
+                                                    TextRun(wxS("c"), wxS("#iNTRO")), TextRun(wxS("d"), wxS("#") + lower)});
+
+    EXPECT_EQ(RichTextUtilities::FixCaseInsensitiveLinks(m_buffer), 3);
+    EXPECT_EQ(URLOf(links->GetChild(0)), wxS("#Intro"));
+    EXPECT_EQ(URLOf(links->GetChild(1)), wxS("#INTRO")); // exact: left alone
+    EXPECT_EQ(URLOf(links->GetChild(2)), wxS("#Intro"));
+    EXPECT_EQ(URLOf(links->GetChild(3)), wxS("#") + upper);
+}
+
 TEST_F(RichTextLinkRepairTest, BookmarksAreCollectedOnceInOrderAcrossNotesAndBoxes)
 {
     wxRichTextBuffer content;

@@ -6,6 +6,7 @@
 
 #include "richtext/richtextbox.h"
 #include "richtext/richtextctrl.h"
+#include "richtext/richtextimage.h"
 #include "richtext/richtextmodule.h"
 
 #include "richtexttexttestsupport.h"
@@ -130,6 +131,163 @@ TEST_F(RichTextMarkersTest, AddThenDeleteRestoresTextCaretAndSelection)
     m_ctrl->GetSelection(&from, &to);
     EXPECT_EQ(13, from);
     EXPECT_EQ(20, to);
+}
+
+// The tags of a whole container go in at once: sentences that cross runs,
+// an image inside a sentence, an empty paragraph and a later paragraph whose
+// positions the earlier tags moved. Undo and redo must find the same places.
+TEST_F(RichTextMarkersTest, AddPlacesTagsAcrossRunsAndParagraphsAndUndoRedoFindThem)
+{
+    const wxString image(wxUniChar(1));
+    std::vector<wxRichTextParagraph*> paras = {
+        AddPara(Buffer(), {TextRun(wxString()), TextRun(wxS("Hello ")), TextRun(wxS("world. Bye")), TextRun(wxS(", now."))}),
+        AddPara(Buffer(), {TextRun(wxS("See ")), new wxRichTextImage, TextRun(wxS(" here. Done."))}),
+        AddPara(Buffer(), {TextRun(wxString())}),
+        AddPara(Buffer(), {TextRun(wxS("Last."))}),
+    };
+    Buffer().UpdateRanges();
+    Buffer().GetCommandProcessor()->ClearCommands();
+    std::vector<wxString> before;
+    for (wxRichTextParagraph* para : paras)
+        before.push_back(Text(para));
+
+    RichTextUtilities::AddSentenceMarkers(m_ctrl, wxS("m"));
+    const std::vector<wxString> marked = {
+        kTag + wxS("Hello world.") + kTag + wxS(" ") + kTag + wxS("Bye, now.") + kTag,
+        kTag + wxS("See ") + image + wxS(" here.") + kTag + wxS(" ") + kTag + wxS("Done.") + kTag,
+        wxString(),
+        kTag + wxS("Last.") + kTag,
+    };
+    for (size_t i = 0; i < paras.size(); i++)
+        EXPECT_EQ(marked[i], Text(paras[i])) << "paragraph " << i;
+    EXPECT_EQ(wxS("m5"), paras[3]->GetChild(0)->GetProperties().GetPropertyString(wxS("Id")));
+
+    // The buffer is numbered as it now stands.
+    std::vector<wxRichTextRange> ranges;
+    for (wxRichTextParagraph* para : paras)
+        for (wxRichTextObject* child : para->GetChildren())
+            ranges.push_back(child->GetRange());
+    Buffer().UpdateRanges();
+    size_t n = 0;
+    for (wxRichTextParagraph* para : paras)
+        for (wxRichTextObject* child : para->GetChildren())
+            EXPECT_EQ(ranges[n++], child->GetRange());
+
+    wxCommandProcessor* commands = Buffer().GetCommandProcessor();
+    ASSERT_TRUE(commands->Undo());
+    EXPECT_FALSE(commands->CanUndo());
+    for (size_t i = 0; i < paras.size(); i++)
+        EXPECT_EQ(before[i], Text(paras[i])) << "paragraph " << i;
+    ASSERT_TRUE(commands->Redo());
+    for (size_t i = 0; i < paras.size(); i++)
+        EXPECT_EQ(marked[i], Text(paras[i])) << "paragraph " << i;
+}
+
+// The caret and selection stay on their text also in a paragraph that the
+// tags of earlier paragraphs moved on.
+TEST_F(RichTextMarkersTest, AddKeepsCaretAndSelectionOnTheirTextInLaterParagraphs)
+{
+    const struct
+    {
+        long from, to;       // before: a caret at `from` when `to` is -1
+        long newFrom, newTo; // after
+    } cases[] = {
+        {12, -1, 17, -1}, // "Th|ree"
+        {11, 14, 16, 19}, // "hre"
+        {5, 13, 7, 18},   // "Two." to "Th"
+    };
+    for (const auto& c : cases)
+    {
+        Buffer().Clear();
+        wxRichTextParagraph* second = nullptr;
+        AddPara(Buffer(), {TextRun(wxS("One. Two."))});
+        second = AddPara(Buffer(), {TextRun(wxS("Three."))});
+        Buffer().UpdateRanges();
+        if (c.to < 0)
+            m_ctrl->SetInsertionPoint(c.from);
+        else
+            m_ctrl->SetSelection(c.from, c.to);
+        const wxString text = c.to < 0 ? wxString() : Buffer().GetTextForRange(wxRichTextRange(c.from, c.to - 1));
+
+        RichTextUtilities::AddSentenceMarkers(m_ctrl, wxS("s"));
+        if (c.to < 0)
+        {
+            EXPECT_EQ(c.newFrom, m_ctrl->GetInsertionPoint());
+            EXPECT_EQ(wxS("ree."), Text(second).Mid(c.newFrom - second->GetRange().GetStart(), 4));
+            continue;
+        }
+        long from = 0;
+        long to = 0;
+        m_ctrl->GetSelection(&from, &to);
+        EXPECT_EQ(c.newFrom, from) << text;
+        EXPECT_EQ(c.newTo, to) << text;
+    }
+}
+
+// The tags' undo step: one per container of their own; inside a batch the
+// caller opened they join it; with undo suppressed there is none. The box
+// sits after tags of its own paragraph, so its place there moves.
+TEST_F(RichTextMarkersTest, AddRecordsUndoAsTheCallerAsks)
+{
+    const wxString marked = kTag + wxS("One.") + kTag + wxS(" ") + kTag + wxS("Two.") + kTag + wxS(" ") + kTag;
+    enum Mode { Own, CallersBatch, Suppressed };
+    for (Mode mode : {Own, CallersBatch, Suppressed})
+    {
+        SCOPED_TRACE(mode);
+        // Undoing the batch leaves the box of the last round as the focus.
+        m_ctrl->SetFocusObject(&Buffer(), false);
+        Buffer().Clear();
+        auto* box = new wxRichTextBox;
+        AddPara(*box, {TextRun(wxS("Boxed."))});
+        wxRichTextParagraph* para = AddPara(Buffer(), {TextRun(wxS("One. Two. ")), box});
+        Buffer().UpdateRanges();
+        wxCommandProcessor* commands = Buffer().GetCommandProcessor();
+        commands->ClearCommands();
+
+        if (mode == CallersBatch)
+            m_ctrl->BeginBatchUndo(wxS("Speak"));
+        if (mode == Suppressed)
+            m_ctrl->BeginSuppressUndo();
+        RichTextUtilities::AddSentenceMarkers(m_ctrl, wxS("s"));
+        if (mode == CallersBatch)
+            m_ctrl->EndBatchUndo();
+        if (mode == Suppressed)
+            m_ctrl->EndSuppressUndo();
+        EXPECT_EQ(marked, Text(para));
+        EXPECT_EQ(kTag + wxS("Boxed.") + kTag, Text(box->GetChild(0)));
+
+        int steps = 0;
+        while (commands->CanUndo())
+        {
+            EXPECT_EQ(mode == CallersBatch ? wxS("Speak") : wxS("Add Spans"), commands->GetCurrentCommand()->GetName());
+            commands->Undo();
+            ++steps;
+        }
+        EXPECT_EQ(mode == Own ? 2 : mode == CallersBatch ? 1 : 0, steps);
+        if (mode == Suppressed)
+            continue;
+        EXPECT_EQ(wxS("One. Two. ") + kTag, Text(para));
+        EXPECT_EQ(wxS("Boxed."), Text(box->GetChild(0)));
+        while (commands->CanRedo())
+            commands->Redo();
+        EXPECT_EQ(marked, Text(para));
+        EXPECT_EQ(kTag + wxS("Boxed.") + kTag, Text(box->GetChild(0)));
+    }
+}
+
+// Playback deletes its markers without undo; undoing the markers' step
+// afterwards finds no tags of its own and must leave the text alone.
+TEST_F(RichTextMarkersTest, UndoAfterTheMarkersWereDeletedKeepsTheText)
+{
+    wxRichTextParagraph* para = AddPara(Buffer(), {TextRun(wxS("Hello world. How are you?"))});
+    Buffer().UpdateRanges();
+    Buffer().GetCommandProcessor()->ClearCommands();
+
+    RichTextUtilities::AddSentenceMarkers(m_ctrl, wxS("s"));
+    EXPECT_EQ(4, RichTextUtilities::DeleteMarkers(Buffer(), m_ctrl));
+    Buffer().UpdateRanges();
+    ASSERT_TRUE(Buffer().GetCommandProcessor()->Undo());
+    EXPECT_EQ(wxS("Hello world. How are you?"), Text(para));
 }
 
 TEST_F(RichTextMarkersTest, AddWithoutElementTemplateInsertsNothing)

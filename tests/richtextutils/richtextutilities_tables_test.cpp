@@ -1,5 +1,6 @@
 // Covers components/src/richtextutils/richtextutilities_tables.cpp
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 using rttable::ExpectConsistentGrid;
 using rttable::GridText;
 using rttable::MakeNamedTable;
+using rttable::SetCellText;
 
 namespace
 {
@@ -235,6 +237,26 @@ TEST(RichTextTableRowsColumns, DamagedOrOutOfRangeInputChangesNothing)
               nullptr);
     EXPECT_EQ(GridText(table.get()), wxS("00|01|02/10|11|12"));
     EXPECT_TRUE(RichTextUtilities::DeleteTableCellContent(table.get(), whole));
+}
+
+TEST(RichTextTableRowsColumns, SortPutsCellsInGridOrderAfterAnythingElse)
+{
+    auto table = MakeNamedTable(2, 3);
+    wxRichTextObjectList& children = table->GetChildren();
+    // Reversed, with an object that is no cell of the grid in the middle.
+    std::vector<wxRichTextObject*> shuffled(children.rbegin(), children.rend());
+    children.Clear();
+    for (wxRichTextObject* child : shuffled)
+        children.Append(child);
+    auto* stray = new wxRichTextCell;
+    SetCellText(stray, wxS("stray"));
+    table->InsertChild(stray, shuffled[3]);
+
+    EXPECT_TRUE(RichTextUtilities::SortTableChildren(table.get()));
+    wxString order;
+    for (wxRichTextObject* child : children)
+        order += static_cast<wxRichTextCell*>(child)->GetText() + wxS(" ");
+    EXPECT_EQ(wxS("stray 00 01 02 10 11 12 "), order);
 }
 
 TEST(RichTextTableSpans, SpanningHidesCoveredCells)

@@ -78,6 +78,31 @@ bool IsFigure(const wxRichTextObject* obj)
     return IsImage(obj) || dynamic_cast<const wxRichTextTable*>(obj);
 }
 
+// The figure of `para` that the control's selection covers when it covers
+// exactly that one position; null otherwise.
+wxRichTextObject* SelectedFigure(wxRichTextParagraph* para, const wxRichTextCtrl* ctrl)
+{
+    if (!ctrl)
+        return nullptr;
+    const wxRichTextSelection& selection = ctrl->GetSelection();
+    // Positions count within the selection's container: one elsewhere says
+    // nothing about this paragraph.
+    if (!selection.IsValid() || selection.GetCount() != 1 || selection.GetContainer() != para->GetParent())
+        return nullptr;
+    const wxRichTextRange range = selection.GetRange();
+    if (range.GetStart() != range.GetEnd())
+        return nullptr;
+
+    wxRichTextObject* figure = nullptr;
+    AnyChild(para, [&](wxRichTextObject* obj) {
+        // Empty text runs share the position: only a figure answers.
+        if (IsFigure(obj) && obj->GetRange().Contains(range.GetStart()))
+            figure = obj;
+        return figure != nullptr;
+    });
+    return figure;
+}
+
 // The first ancestor, starting at the parent, for which `fn` is true.
 template <typename Fn> wxRichTextObject* FindAncestor(wxRichTextObject* obj, Fn fn)
 {
@@ -177,11 +202,11 @@ int RichTextUtilities::ContainsFigure(wxRichTextParagraph* para)
 
 wxRichTextObject* RichTextUtilities::GetSingleOrSelectedFigure(wxRichTextParagraph* para)
 {
-    // The buffer tells whether the paragraph belongs to a document at all;
-    // the engine gives no way from a buffer back to a control showing it, so
-    // a selected figure is found only through the paragraph's own content.
-    if (!para || !para->GetBuffer())
+    wxRichTextBuffer* buffer = para ? para->GetBuffer() : nullptr;
+    if (!buffer)
         return nullptr;
+    if (wxRichTextObject* selected = SelectedFigure(para, buffer->GetRichTextCtrl()))
+        return selected;
 
     int objects = 0;
     long lastTextLength = 0;

@@ -17,6 +17,7 @@
 #include "richtext/richtextparagraph.h"
 #include "richtext/richtextstyles.h"
 
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -24,6 +25,36 @@ namespace
 {
 
 using NameSet = std::unordered_set<wxString>;
+
+// The bookmarks that links are matched against: the exact names, and each
+// name in lower case with the first bookmark that spells it so, which is the
+// one a case-insensitive search of the list in order would find. Building it
+// once keeps the repair linear in links plus bookmarks.
+class BookmarkSpellings
+{
+public:
+    explicit BookmarkSpellings(const wxArrayString& bookmarks)
+    {
+        for (const wxString& name : bookmarks)
+        {
+            m_exact.insert(name);
+            m_byLowerCase.emplace(name.Lower(), name); // the first spelling stays
+        }
+    }
+
+    bool HasExactly(const wxString& name) const { return m_exact.count(name) > 0; }
+
+    /// The bookmark that equals `name` ignoring case, or null.
+    const wxString* FindIgnoringCase(const wxString& name) const
+    {
+        const auto found = m_byLowerCase.find(name.Lower());
+        return found == m_byLowerCase.end() ? nullptr : &found->second;
+    }
+
+private:
+    NameSet m_exact;
+    std::unordered_map<wxString, wxString> m_byLowerCase;
+};
 
 // Gives the run the caret's link and, when the run has no character style
 // of its own, the link's character style.
@@ -103,7 +134,7 @@ void CollectBookmarks(wxRichTextParagraphLayoutBox& box, wxArrayString& bookmark
     }
 }
 
-int FixLinkCase(wxRichTextParagraphLayoutBox& box, const wxArrayString& bookmarks, const NameSet& exact)
+int FixLinkCase(wxRichTextParagraphLayoutBox& box, const BookmarkSpellings& bookmarks)
 {
     int count = 0;
     wxRichTextIterator it(&box, wxRICHTEXT_ITERATE_INTO_CONTAINERS);
@@ -113,19 +144,19 @@ int FixLinkCase(wxRichTextParagraphLayoutBox& box, const wxArrayString& bookmark
         if (wxRichTextSpecialObject::IsBufferObject(obj))
         {
             count += kovel::ProcessOwnBuffer(
-                obj, [&](wxRichTextBuffer& own) { return FixLinkCase(own, bookmarks, exact); });
+                obj, [&](wxRichTextBuffer& own) { return FixLinkCase(own, bookmarks); });
             continue;
         }
         wxRichTextURLParser parser(wxRichTextSpecialObject::GetActualURL(obj));
         if (!parser.HasURL() || !parser.GetURL().StartsWith(wxS("#")))
             continue;
         const wxString name = parser.GetURL().Mid(1);
-        if (name.empty() || exact.count(name) > 0)
+        if (name.empty() || bookmarks.HasExactly(name))
             continue;
-        const int index = DataUtilities::FindCaseInsensitive(bookmarks, name);
-        if (index == wxNOT_FOUND || bookmarks[index] == name)
+        const wxString* spelling = bookmarks.FindIgnoringCase(name);
+        if (!spelling)
             continue;
-        parser.SetURL(wxS("#") + bookmarks[index]);
+        parser.SetURL(wxS("#") + *spelling);
         wxRichTextSpecialObject::SetActualURL(obj, parser.CreateContainerURL());
         count++;
     }
@@ -216,8 +247,7 @@ void RichTextUtilities::FixCaseInsensitiveLinksGetBookmarks(wxRichTextBuffer& bu
 
 int RichTextUtilities::FixCaseInsensitiveLinksHelper(wxRichTextBuffer& buffer, const wxArrayString& bookmarks)
 {
-    const NameSet exact(bookmarks.begin(), bookmarks.end());
-    return FixLinkCase(buffer, bookmarks, exact);
+    return FixLinkCase(buffer, BookmarkSpellings(bookmarks));
 }
 
 bool RichTextUtilities::TagsEncloseMultipleParagraphs(wxRichTextField* startTag, wxRichTextField* endTag)

@@ -10,6 +10,7 @@
 #include "richtext/richtextparagraph.h"
 #include "richtextutils/richtexthtmlelement.h"
 #include "richtextutils/richtextiterator.h"
+#include "richtextutils/richtextutilities_markertagsinternal.h"
 
 #include <wx/caret.h>
 #include <wx/intl.h>
@@ -71,23 +72,12 @@ wxRichTextField* MarkerTag(const wxRichTextHTMLElementTemplate& element, const w
     return tag;
 }
 
-// Wraps `range` (end-exclusive) of the control's focus container in one
-// marker, closing tag first so that the start stays where it is.
-void InsertMarker(wxRichTextCtrl* ctrl, const wxRichTextHTMLElementTemplate& element, const wxRichTextRange& range,
-                  const wxRichTextProperties& props)
-{
-    wxRichTextParagraphLayoutBox* container = ctrl->GetFocusObject();
-    const wxString tagId = RichTextUtilities::MakeTagId();
-    container->InsertObjectWithUndo(&ctrl->GetBuffer(), range.GetEnd(), MarkerTag(element, props, false, tagId), ctrl,
-                                    0);
-    container->InsertObjectWithUndo(&ctrl->GetBuffer(), range.GetStart(), MarkerTag(element, props, true, tagId), ctrl,
-                                    0);
-}
-
 } // namespace
 
 bool RichTextUtilities::AddSentenceMarkers(wxRichTextCtrl* ctrl, const wxString& idPrefix)
 {
+    using namespace rtmarkers;
+
     if (!ctrl)
         return true;
     auto* element = dynamic_cast<wxRichTextHTMLElementTemplate*>(
@@ -102,53 +92,62 @@ bool RichTextUtilities::AddSentenceMarkers(wxRichTextCtrl* ctrl, const wxString&
         caret->Hide();
     ctrl->Freeze();
 
-    // Containers and paragraphs are listed first: the walk must not meet
-    // the objects that the insertions add.
-    std::vector<wxRichTextParagraphLayoutBox*> containers;
+    // Containers are listed first: the walk must not meet the objects that
+    // the insertions add.
+    std::vector<ContainerTags> placed;
     wxRichTextIterator walk(&buffer, wxRICHTEXT_ITERATE_INTO_CONTAINERS);
     for (walk.FirstContainer(); walk.HasContainer(); walk.NextContainer())
-        containers.push_back(walk.GetCurrentContainer());
+        placed.push_back({walk.GetCurrentContainer(), {}});
 
+    // Each paragraph takes its tags in one walk, and the buffer is
+    // renumbered once at the end, so that positions are counted as they
+    // were before any tag went in.
     int counter = 0;
-    for (wxRichTextParagraphLayoutBox* container : containers)
+    for (ContainerTags& tags : placed)
     {
-        std::vector<wxRichTextParagraph*> paragraphs;
-        wxRichTextIterator it(container, 0);
-        for (it.FirstParagraph(); it.HasParagraph(); it.NextParagraph())
-            paragraphs.push_back(it.GetCurrentParagraph());
-
-        bool batchOpen = false;
-        for (wxRichTextParagraph* para : paragraphs)
+        wxRichTextParagraphLayoutBox* container = tags.container;
+        // Positions added by the tags of the container's earlier paragraphs.
+        long shift = 0;
+        size_t index = 0;
+        for (wxRichTextObject* child : container->GetChildren())
         {
+            auto* para = dynamic_cast<wxRichTextParagraph*>(child);
+            if (!para)
+            {
+                index++;
+                continue;
+            }
             wxRichTextRangeArray sentences;
             DivideIntoWordsOrSentences(sentences, para, false, wxRichTextRange(-1, -1));
+            TagPlacements placements;
             for (size_t k = 0; k < sentences.size(); k++)
             {
                 const long s = sentences[k].GetStart();
                 const long e = sentences[k].GetEnd();
-                // Each marker before this one in the paragraph added two positions.
-                const wxRichTextRange insertion(s + 2 * static_cast<long>(k), e + 2 * static_cast<long>(k) + 1);
 
                 wxRichTextProperties props;
                 for (const wchar_t* name : {wxS("object-name"), wxS("Tag"), wxS("FieldObjectNameOverride"),
                                              wxS("ActualTag")})
                     props.SetProperty(name, wxS("marker"));
                 props.SetProperty(wxS("Id"), idPrefix + wxString::Format(wxS("%d"), ++counter));
-
-                ctrl->SetFocusObject(container, true);
-                if (!batchOpen)
-                    batchOpen = ctrl->BeginBatchUndo(_("Add Spans"));
-                InsertMarker(ctrl, *element, insertion, props);
+                const wxString tagId = RichTextUtilities::MakeTagId();
+                placements.push_back({s, std::unique_ptr<wxRichTextField>(MarkerTag(*element, props, true, tagId))});
+                placements.push_back(
+                    {e + 1, std::unique_ptr<wxRichTextField>(MarkerTag(*element, props, false, tagId))});
 
                 if (container != pos.focus)
                     continue;
-                if (insertion.GetStart() < pos.newCaret)
+                // The caret moves on past each tag that goes in before it,
+                // counted as if the tags went in one at a time.
+                const long moved = shift + 2 * static_cast<long>(k);
+                if (s + moved < pos.newCaret)
                     ++pos.newCaret;
-                if (insertion.GetEnd() < pos.newCaret)
+                if (e + moved + 1 < pos.newCaret)
                     ++pos.newCaret;
                 if (!pos.hasSelection)
                     continue;
-                // The selection is compared as it was at the start.
+                // The sentence and the selection are both compared as they
+                // were at the start.
                 if (s < pos.from)
                 {
                     ++pos.newFrom;
@@ -164,11 +163,24 @@ bool RichTextUtilities::AddSentenceMarkers(wxRichTextCtrl* ctrl, const wxString&
                 else if (e <= pos.to)
                     ++pos.newTo;
             }
+            if (!placements.empty())
+            {
+                PlaceTags(para, placements);
+                shift += static_cast<long>(placements.size());
+                tags.paragraphs.push_back({index, std::move(placements)});
+            }
+            index++;
         }
-        if (batchOpen)
-            ctrl->EndBatchUndo();
     }
 
+    if (counter > 0)
+    {
+        buffer.UpdateRanges();
+        buffer.Invalidate(wxRICHTEXT_ALL);
+        buffer.Modify(true);
+        // While the control is still frozen, so that undo freezes it too.
+        RecordUndo(ctrl, placed);
+    }
     ctrl->Thaw();
     if (caret)
         caret->Show();

@@ -4,6 +4,7 @@
 
 #include "richtextutils/richtextutilities.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -120,11 +121,25 @@ bool RichTextUtilities::SortTableChildren(wxRichTextTable* table)
 {
     if (!GridIsSound(table))
         return false;
-    wxRichTextObjectList& children = table->GetChildren();
     const wxRichTextObjectPtrArrayArray& cells = table->GetCells();
+    std::vector<const wxRichTextObject*> gridCells;
+    gridCells.reserve(size_t(table->GetRowCount()) * size_t(table->GetColumnCount()));
     for (size_t r = 0; r < cells.GetCount(); r++)
         for (size_t c = 0; c < cells[r].GetCount(); c++)
-            children.DeleteObject(cells[r][c]);
+            gridCells.push_back(cells[r][c]);
+    std::sort(gridCells.begin(), gridCells.end());
+
+    // One pass detaches the cells (anything else stays in front, in its
+    // order): searching the list for each cell in turn is quadratic once
+    // new cells sit at its end, as after inserting a column.
+    wxRichTextObjectList& children = table->GetChildren();
+    for (wxRichTextObjectList::compatibility_iterator node = children.GetFirst(); node;)
+    {
+        wxRichTextObjectList::compatibility_iterator next = node->GetNext();
+        if (std::binary_search(gridCells.begin(), gridCells.end(), node->GetData()))
+            children.Erase(node);
+        node = next;
+    }
     for (size_t r = 0; r < cells.GetCount(); r++)
         for (size_t c = 0; c < cells[r].GetCount(); c++)
             table->AppendChild(cells[r][c]);
