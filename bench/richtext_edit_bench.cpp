@@ -1,12 +1,15 @@
 // Growth benchmark of editing long documents: in a styled document of N
 // paragraphs (N = 10,000, 20,000, 40,000 and 80,000) the middle half of the
 // paragraphs is deleted with undo, the deletion undone and redone; then a
-// fragment of N / 2 paragraphs is inserted in the middle, undone and redone.
+// fragment of N / 2 paragraphs is inserted in the middle, undone and redone;
+// last, N / 2 actions are collected into one undo step, as a long batch does.
 // Each step is timed at every size and the ratio to the previous size is
 // printed: twice the paragraphs should take at most about twice the time.
 //
 // Needs a display for the toolkit: run under `xvfb-run -a` when there is none.
 #include "benchsupport.h"
+
+#include "richtext/richtextaction.h"
 
 #include <wx/cmdproc.h>
 
@@ -17,7 +20,7 @@ namespace {
 using kovel::bench::Clock;
 using kovel::bench::SecondsSince;
 
-const char* const kStepNames[] = {"delete", "undo", "redo", "insert", "undo", "redo"};
+const char* const kStepNames[] = {"delete", "undo", "redo", "insert", "undo", "redo", "batch"};
 const size_t kStepCount = WXSIZEOF(kStepNames);
 
 /// Times one step, and checks that it leaves the expected number of paragraphs.
@@ -66,7 +69,14 @@ bool RunSize(size_t paragraphs, std::vector<double>& times)
     return TimeStep(buffer, paragraphs + half, "insert", times,
                     [&] { return buffer.InsertParagraphsWithUndo(at, fragment, nullptr); })
         && TimeStep(buffer, paragraphs, "undo insert", times, [&] { return commands->Undo(); })
-        && TimeStep(buffer, paragraphs + half, "redo insert", times, [&] { return commands->Redo(); });
+        && TimeStep(buffer, paragraphs + half, "redo insert", times, [&] { return commands->Redo(); })
+        && TimeStep(buffer, paragraphs + half, "batch", times, [&] {
+               wxRichTextCommand batch(wxS("Batch"));
+               for (size_t i = 0; i < half; i++)
+                   batch.AddAction(new wxRichTextAction(nullptr, wxS("Step"), wxRICHTEXT_CMD_INSERT, &buffer,
+                                                        &buffer, nullptr));
+               return batch.GetActions().GetCount() == half;
+           });
 }
 
 void PrintHeader()

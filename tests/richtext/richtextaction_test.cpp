@@ -294,6 +294,13 @@ TEST(RichTextCommand, RunsActionsInOrderAndBackwards)
     }
     cmd->AddAction(static_cast<wxRichTextAction*>(cmd->GetActions().GetFirst()->GetData()));
     EXPECT_EQ(cmd->GetActions().GetCount(), 2u);
+    // Taken out of the list by hand, an action can be added again, once.
+    wxObject* second = cmd->GetActions().GetLast()->GetData();
+    cmd->GetActions().DeleteObject(second);
+    cmd->AddAction(static_cast<wxRichTextAction*>(second));
+    cmd->AddAction(static_cast<wxRichTextAction*>(second));
+    ASSERT_EQ(cmd->GetActions().GetCount(), 2u);
+    EXPECT_EQ(cmd->GetActions().GetLast()->GetData(), second);
 
     ASSERT_TRUE(buffer.GetCommandProcessor()->Submit(cmd));
     EXPECT_EQ(Paragraphs(buffer), wxS("12abc"));

@@ -7,6 +7,8 @@
 #include <wx/gdicmn.h>
 #include <wx/list.h>
 
+#include <unordered_set>
+
 #include "richtext/richtextparagraphlayoutbox.h"
 
 class wxRichTextBuffer;
@@ -237,4 +239,10 @@ public:
 protected:
     wxList m_actions;
     bool m_freeze;
+
+private:
+    // The actions of m_actions, so that a batch of many thousand actions is
+    // not searched once per added action. Callers may take entries out of
+    // the list directly: a count that no longer matches rebuilds it.
+    std::unordered_set<const void*> m_held;
 };

@@ -82,7 +82,13 @@ void wxRichTextCommand::AddAction(wxRichTextAction* action)
 {
     if (!action)
         return;
-    if (!m_actions.Member(action))
+    if (m_held.size() != m_actions.GetCount())
+    {
+        m_held.clear();
+        for (wxList::compatibility_iterator node = m_actions.GetFirst(); node; node = node->GetNext())
+            m_held.insert(node->GetData());
+    }
+    if (m_held.insert(action).second)
         m_actions.Append(action);
 
     if (!m_freeze && action->GetRichTextCtrl() && action->GetRichTextCtrl()->IsFrozen())
@@ -135,4 +141,5 @@ void wxRichTextCommand::ClearActions()
     for (wxList::compatibility_iterator node = m_actions.GetFirst(); node; node = node->GetNext())
         delete static_cast<wxRichTextAction*>(node->GetData());
     m_actions.Clear();
+    m_held.clear();
 }
