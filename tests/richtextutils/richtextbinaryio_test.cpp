@@ -48,18 +48,29 @@ struct StreamWriter
         helper.WriteEnd();
     }
     void End() { helper.WriteEnd(); }
+
+    // The buffer's own header, empty of properties and attributes.
+    void Document()
+    {
+        Header(wxS("paragraphlayout"), 1, {wxVariant(1L, wxS("binary-io-version"))});
+        End();
+        End();
+    }
+    // The document, then one paragraph's header, properties and attributes.
+    void DocumentWithParagraph()
+    {
+        Document();
+        Header(wxS("paragraph"), 1);
+        End();
+        End();
+    }
 };
 
 // A buffer holding one table with the given counts and `cells` empty cells.
 std::string TableStream(long rows, long cols, int cells)
 {
     StreamWriter w;
-    w.Header(wxS("paragraphlayout"), 1, {wxVariant(1L, wxS("binary-io-version"))});
-    w.End();
-    w.End();
-    w.Header(wxS("paragraph"), 1);
-    w.End();
-    w.End();
+    w.DocumentWithParagraph();
     w.Header(wxS("table"), cells);
     w.End();
     w.helper.Write(rows, wxS("table-row-count"));
@@ -241,12 +252,7 @@ TEST_F(RichTextBinaryIOTest, UnknownImageTypeIsDropped)
 {
     const wxRichTextImageBlock png = rtbin::PngBlock();
     StreamWriter w;
-    w.Header(wxS("paragraphlayout"), 1, {wxVariant(1L, wxS("binary-io-version"))});
-    w.End();
-    w.End();
-    w.Header(wxS("paragraph"), 1);
-    w.End();
-    w.End();
+    w.DocumentWithParagraph();
     w.Header(wxS("image"), -1);
     w.End();
     w.helper.Write(9999L, wxS("image-type"));
@@ -340,12 +346,7 @@ TEST_F(RichTextBinaryIOTest, DamagedStreamsFailCleanly)
     {
         // An image announcing 2 GiB of data in a stream of a few hundred bytes.
         StreamWriter w;
-        w.Header(wxS("paragraphlayout"), 1, {wxVariant(1L, wxS("binary-io-version"))});
-        w.End();
-        w.End();
-        w.Header(wxS("paragraph"), 1);
-        w.End();
-        w.End();
+        w.DocumentWithParagraph();
         w.Header(wxS("image"), -1);
         w.End();
         w.helper.Write(0x7FFFFFFFL, wxS("image-data-size"));
@@ -367,9 +368,7 @@ TEST_F(RichTextBinaryIOTest, DamagedStreamsFailCleanly)
     {
         // A table claiming a million rows for one cell.
         StreamWriter w;
-        w.Header(wxS("paragraphlayout"), 1, {wxVariant(1L, wxS("binary-io-version"))});
-        w.End();
-        w.End();
+        w.Document();
         w.Header(wxS("table"), 1);
         w.End();
         w.helper.Write(1000000L, wxS("table-row-count"));
@@ -383,9 +382,7 @@ TEST_F(RichTextBinaryIOTest, DamagedStreamsFailCleanly)
     {
         // Boxes nested far deeper than any document.
         StreamWriter w;
-        w.Header(wxS("paragraphlayout"), 1, {wxVariant(1L, wxS("binary-io-version"))});
-        w.End();
-        w.End();
+        w.Document();
         for (int i = 0; i < 1000; i++)
         {
             w.Header(wxS("paragraphlayout"), 1);
