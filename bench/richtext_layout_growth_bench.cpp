@@ -10,8 +10,9 @@
 //  - a table of N rows x 5 columns laid out whole, then one character typed
 //    into a cell of its middle row (through the undoable insertion, as the
 //    editor does) and the document laid out again; once with cells short
-//    enough for the table to take its natural width, once with cells that
-//    wrap.
+//    enough for the table to take its natural width (under headings wider
+//    than the cells, so that typing keeps the column widths), once with
+//    cells that wrap.
 //
 // Needs a display for the toolkit: run under `xvfb-run -a` when there is none.
 #include "benchsupport.h"
@@ -136,10 +137,13 @@ TableTimes TimeTable(int rows, bool wrappingCells)
         {
             wxRichTextCell* cell = table->GetCell(r, c);
             cell->Clear();
-            cell->AddParagraph(wrappingCells ? wxString::Format(wxS("Row %d, column %d: a few "
-                                                                    "words that wrap in a column"),
-                                                                r, c)
-                                             : wxString::Format(wxS("r%dc%d"), r, c));
+            if (wrappingCells)
+                cell->AddParagraph(wxString::Format(
+                    wxS("Row %d, column %d: a few words that wrap in a column"), r, c));
+            else if (r == 0)
+                cell->AddParagraph(wxString::Format(wxS("Heading of column %d"), c));
+            else
+                cell->AddParagraph(wxString::Format(wxS("r%dc%d"), r, c));
         }
     page.buffer.AddParagraph(wxS("After the table."));
     page.buffer.UpdateRanges();
