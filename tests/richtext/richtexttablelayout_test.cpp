@@ -432,7 +432,7 @@ const EditCase kEditCases[] = {
      [](TableDocument& doc) {
          doc.Cell(3, 1)->DeleteRangeWithUndo(wxRichTextRange(4, 18), nullptr, &doc.buffer);
      }},
-    {"an unbreakable word widens its column", true, false,
+    {"a long unbreakable word is cut into lines", true, false,
      [](TableDocument& doc) { Type(doc, 3, 1, 0, wxS("Extraordinarilylongunbreakable ")); }},
     {"typing in a table of its natural width", false, false,
      [](TableDocument& doc) { Type(doc, 3, 1, 2, wxS("x")); }},
@@ -451,6 +451,16 @@ const EditCase kEditCases[] = {
      [](TableDocument& doc) {
          doc.Cell(3, 1)->SetColSpan(2);
          doc.Cell(3, 1)->InvalidateHierarchy(wxRICHTEXT_ALL);
+     }},
+    {"a cell that spanned rows no longer does, after its column widened", false, false,
+     [](TableDocument& doc) {
+         doc.Cell(2, 1)->SetRowSpan(2);
+         doc.Cell(2, 1)->InvalidateHierarchy(wxRICHTEXT_ALL);
+         doc.Layout();
+         Type(doc, 6, 1, 0, wxS("Extraordinarilylongunbreakable "));
+         doc.Layout();
+         doc.Cell(2, 1)->SetRowSpan(1);
+         doc.Cell(2, 1)->InvalidateHierarchy(wxRICHTEXT_ALL);
      }},
     {"undoing an edit", true, false,
      [](TableDocument& doc) {
