@@ -31,7 +31,7 @@ using kovel::bench::Clock;
 using kovel::bench::SecondsSince;
 
 const int kRepeats = 3;
-const int kKeystrokes = 10;
+const int kKeystrokes = 15;
 
 /// A buffer in an 11-point serif font, laid out 600 pixels wide on a memory DC.
 class Page
@@ -151,17 +151,19 @@ TableTimes TimeTable(int rows, bool wrappingCells)
     TableTimes times;
     times.full = page.TimeFullLayout();
 
-    // Typing at the end of the first word of a cell in the middle row.
+    // Typing at the end of the first word of a cell in the middle row; the
+    // median keystroke, as the machine may be busy now and then.
     wxRichTextCell* cell = table->GetCell(rows / 2, 2);
-    double total = 0;
+    std::vector<double> keystrokes;
     for (int i = 0; i < kKeystrokes; i++)
     {
         const Clock::time_point start = Clock::now();
         cell->InsertTextWithUndo(&page.buffer, 3, wxS("x"), nullptr, 0);
         page.Layout();
-        total += SecondsSince(start);
+        keystrokes.push_back(SecondsSince(start));
     }
-    times.keystroke = total / kKeystrokes;
+    std::sort(keystrokes.begin(), keystrokes.end());
+    times.keystroke = keystrokes[keystrokes.size() / 2];
     return times;
 }
 

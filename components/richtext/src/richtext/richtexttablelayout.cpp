@@ -245,6 +245,42 @@ void ExpandCellsWithRowspan(const wxRichTextTable& table, int vSpacing, const In
     bottomY = entries.back() - vSpacing;
 }
 
+/**
+    Measures the shown cells that changed (those in the invalid range), that
+    were not measured before, or whose layout depends on a space that
+    changed: lays each out in the whole available space, which gives its
+    minimum and maximum widths, and remembers them. Returns for each row
+    whether a cell of it was measured.
+*/
+std::vector<char> MeasureCells(const wxRichTextTable& table, wxRichTextTableLayoutMemory& memory,
+                               const wxRichTextRange& invalidRange, bool spaceChanged, wxDC& dc,
+                               wxRichTextDrawingContext& context, const wxRect& availableSpace,
+                               int style)
+{
+    const int rows = wxRichTextGridRows(table);
+    const int cols = wxRichTextGridColumns(table);
+    std::vector<char> rowMeasured(size_t(rows), 0);
+    for (int row = 0; row < rows; row++)
+        for (int col = 0; col < cols; col++)
+        {
+            wxRichTextCell* cell = wxRichTextShownCell(table, row, col);
+            if (!cell)
+                continue;
+            wxRichTextTableLayoutMemory::Measure& measure = memory.At(row, col);
+            if (measure.cell == cell && !InRange(cell, invalidRange)
+                && !(measure.takesSpace && spaceChanged))
+                continue;
+            LayoutCell(cell, dc, context, availableSpace, availableSpace, style);
+            measure.cell = cell;
+            measure.minWidth = cell->GetMinSize().x;
+            measure.maxWidth = cell->GetMaxSize().x;
+            measure.takesSpace = TakesSpace(cell);
+            measure.borders = cell->GetAttributes().GetTextBoxAttr().GetBorder();
+            rowMeasured[size_t(row)] = 1;
+        }
+    return rowMeasured;
+}
+
 /// The width of a cell: its column's, or the columns' it spans with the gaps
 /// between them.
 int SpannedWidth(const wxRichTextCell* cell, int col, int hSpacing, const IntVector& colWidths)
@@ -427,28 +463,8 @@ bool wxRichTextTable::Layout(wxDC& dc, wxRichTextDrawingContext& context, const 
         memory.Forget();
     const bool spaceChanged = availableSpace.GetSize() != memory.space;
 
-    // Cells that changed, or whose layout depends on a space that changed,
-    // are measured again: laid out once in the whole available space, which
-    // gives their minimum and maximum widths.
-    std::vector<char> rowMeasured(size_t(rows), 0);
-    for (int row = 0; row < rows; row++)
-        for (int col = 0; col < cols; col++)
-        {
-            wxRichTextCell* cell = wxRichTextShownCell(*this, row, col);
-            if (!cell)
-                continue;
-            wxRichTextTableLayoutMemory::Measure& measure = memory.At(row, col);
-            if (measure.cell == cell && !InRange(cell, m_invalidRange)
-                && !(measure.takesSpace && spaceChanged))
-                continue;
-            LayoutCell(cell, dc, context, availableSpace, availableSpace, style);
-            measure.cell = cell;
-            measure.minWidth = cell->GetMinSize().x;
-            measure.maxWidth = cell->GetMaxSize().x;
-            measure.takesSpace = TakesSpace(cell);
-            measure.borders = cell->GetAttributes().GetTextBoxAttr().GetBorder();
-            rowMeasured[size_t(row)] = 1;
-        }
+    const std::vector<char> rowMeasured = MeasureCells(
+        *this, memory, m_invalidRange, spaceChanged, dc, context, availableSpace, style);
     wxRichTextTableColumnWidths columns(*this, memory, dc, scale, hSpacing,
                                         tableWidth - leftMargin - rightMargin);
     const IntVector colWidths = columns.Compute(stretchToFit);
