@@ -319,3 +319,84 @@ TEST(RichTextParagraphLayout, TextBoxIsLaidOutToTheLineWidth)
     EXPECT_EQ(box->GetPosition(), f.Line(0, 1)->GetAbsolutePosition());
     EXPECT_EQ(f.Line(0, 1)->GetSize().y, box->GetCachedSize().y);
 }
+
+TEST(RichTextParagraphLayout, TextCutIntoManyRunsWrapsAsInOneRun)
+{
+    // The layout walks a paragraph's runs in order and looks up what it needs
+    // near the run it has reached. However finely the text is cut into runs
+    // (alternately coloured, so none could merge), it must wrap as in one
+    // run: at spaces, at forced breaks, mid-word, around an image and a text
+    // box, centred; and again after a wider layout whose lines it reuses.
+    const wxString lineBreak(wxRichTextLineBreakChar);
+    wxString text;
+    for (int i = 0; i < 60; i++)
+    {
+        text += wxString::Format(wxS("word%d "), i);
+        if (i % 7 == 3)
+            text += lineBreak;
+        if (i % 13 == 5)
+            text += wxS("anunbreakablewordlongerthanaline ");
+    }
+    // The image and the box sit at the same places in every cut.
+    const size_t imageAt = 150;
+    const size_t boxAt = 400;
+    const std::vector<wxString> segments = {text.Left(imageAt), text.Mid(imageAt, boxAt - imageAt),
+                                            text.Mid(boxAt)};
+
+    auto layOut = [&](LayoutFixture& f, size_t cut, int widthInChars) {
+        wxRichTextAttr centred;
+        centred.SetAlignment(wxTEXT_ALIGNMENT_CENTRE);
+        wxRichTextParagraph* para = f.Add(wxString(), centred);
+        para->DeleteChildren();
+        wxRichTextAttr red;
+        red.SetTextColour(*wxRED);
+        size_t runs = 0;
+        for (size_t s = 0; s < segments.size(); s++)
+        {
+            for (size_t at = 0; at < segments[s].length(); at += cut)
+                para->AppendChild(new wxRichTextPlainText(segments[s].Mid(at, cut), para,
+                                                          runs++ % 2 ? &red : nullptr));
+            if (s == 0)
+                para->AppendChild(new wxRichTextImage(wxImage(2 * f.CharWidth(), 5), para));
+            if (s == 1)
+            {
+                wxRichTextBox* box = new wxRichTextBox(para);
+                box->SetBasicStyle(rttest::FontAttr());
+                box->AddParagraph(wxS("boxed"));
+                para->AppendChild(box);
+            }
+        }
+        f.m_buffer.UpdateRanges();
+        f.Layout(widthInChars * f.CharWidth());
+        return runs;
+    };
+
+    // The lines and objects, without the paragraph's own size: its width
+    // also counts a run that fitted before the line wrapped back at an
+    // earlier space, so finer runs may make it wider than its lines.
+    auto linesAndObjects = [](LayoutFixture& f) { return f.Dump().AfterFirst(wxS('\n')); };
+
+    for (const int widthInChars : {24, 41})
+    {
+        LayoutFixture whole;
+        layOut(whole, text.length(), widthInChars);
+        const wxString expected = linesAndObjects(whole);
+        ASSERT_GT(whole.Para(0)->GetLines().GetCount(), 20u);
+
+        for (const size_t cut : {1, 2, 5, 17})
+        {
+            SCOPED_TRACE(wxString::Format(wxS("runs of %zu in %d chars"), cut, widthInChars));
+            LayoutFixture f;
+            EXPECT_GE(layOut(f, cut, widthInChars), text.length() / cut);
+            EXPECT_EQ(linesAndObjects(f), expected) << rttest::DumpDiff(expected, linesAndObjects(f));
+
+            // Laid out wider and back again, reusing the lines of the layout before.
+            for (const int width : {widthInChars + 15, widthInChars})
+            {
+                f.m_buffer.Invalidate(wxRICHTEXT_ALL);
+                f.Layout(width * f.CharWidth());
+            }
+            EXPECT_EQ(linesAndObjects(f), expected) << rttest::DumpDiff(expected, linesAndObjects(f));
+        }
+    }
+}

@@ -342,6 +342,51 @@ TEST(RichTextPlainText, FirstLineBreakPosition)
     EXPECT_EQ(MakeRun(wxS("plain"), 0).GetFirstLineBreakPosition(0), -1);
 }
 
+TEST(RichTextPlainText, FirstLineBreakPositionFollowsChangesToTheText)
+{
+    // The run remembers its last answer for the positions that follow; every
+    // change of its text must make it look again.
+    const wxString lineBreak(wxRichTextLineBreakChar);
+    struct Case
+    {
+        const char* change;
+        void (*apply)(wxRichTextPlainText& run);
+        long expected; // the first break at or after position 0
+    };
+    const Case cases[] = {
+        {"SetText",
+         [](wxRichTextPlainText& run) { run.SetText(wxS("a") + wxString(wxRichTextLineBreakChar)); },
+         1},
+        {"DeleteRange", [](wxRichTextPlainText& run) { run.DeleteRange(wxRichTextRange(0, 3)); },
+         -1},
+        {"DoSplit", [](wxRichTextPlainText& run) { delete run.DoSplit(2); }, -1},
+        {"Merge",
+         [](wxRichTextPlainText& run) {
+             run.SetText(wxS("ab"));
+             run.GetFirstLineBreakPosition(0);
+             wxRichTextPlainText tail{wxString(wxRichTextLineBreakChar)};
+             wxRichTextDrawingContext context(nullptr);
+             run.Merge(&tail, context);
+         },
+         2},
+        {"Copy",
+         [](wxRichTextPlainText& run) {
+             run.Copy(MakeRun(wxS("x") + wxString(wxRichTextLineBreakChar), 0));
+         },
+         1},
+    };
+    for (const Case& c : cases)
+    {
+        // "abc<break>d": the break at 3, remembered from a search at 0.
+        wxRichTextPlainText run = MakeRun(wxS("abc") + lineBreak + wxS("d"), 0);
+        ASSERT_EQ(run.GetFirstLineBreakPosition(0), 3);
+        c.apply(run);
+        long end = 0;
+        run.CalculateRange(0, end);
+        EXPECT_EQ(run.GetFirstLineBreakPosition(0), c.expected) << c.change;
+    }
+}
+
 TEST(RichTextPlainText, AdjustAttributesSuppliesTextColour)
 {
     rttest::RunFixture fx;

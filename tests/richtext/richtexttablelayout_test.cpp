@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
+#include <wx/cmdproc.h>
+
+#include "richtextlayoutdump.h"
 #include "richtexttablelayouttestsupport.h"
 #include "richtexttabletestsupport.h"
 
@@ -284,3 +288,236 @@ TEST_F(BufferTableLayoutTest, TableWidthStretchesColumnsToFill)
 }
 
 } // namespace
+
+namespace {
+
+/// A cell with text that counts its layouts.
+class CountingCell : public wxRichTextCell
+{
+public:
+    using wxRichTextCell::wxRichTextCell;
+    bool Layout(wxDC& dc, wxRichTextDrawingContext& context, const wxRect& rect,
+                const wxRect& parentRect, int style) override
+    {
+        ++layouts;
+        return wxRichTextCell::Layout(dc, context, rect, parentRect, style);
+    }
+    wxRichTextObject* Clone() const override { return new CountingCell(*this); }
+    int layouts = 0;
+};
+
+/**
+    A buffer of a paragraph, a table of rows x 4 counting cells with real
+    text, and a paragraph after it, laid out 500 pixels wide on a memory DC.
+    Cells hold "r<row>c<col>" and, with wrapping text, enough words to wrap;
+    without, the first row holds headings wider than the cells below.
+*/
+class TableDocument
+{
+public:
+    TableDocument(int rows, bool wrapping, bool collapsedBorders)
+        : m_bitmap(600, 400, 24), m_context(&buffer)
+    {
+        m_dc.SelectObject(m_bitmap);
+        buffer.SetBasicStyle(rttest::FontAttr(rttest::SansFace, 10));
+        buffer.AddParagraph(wxS("Before"));
+        buffer.AddParagraph(wxString());
+        auto* holder = static_cast<wxRichTextParagraph*>(buffer.GetChildren().GetLast()->GetData());
+        table = new wxRichTextTable(holder);
+        holder->AppendChild(table);
+        table->SetRowCount(rows);
+        table->SetColumnCount(4);
+        for (int r = 0; r < rows; r++)
+        {
+            wxRichTextObjectPtrArray row;
+            for (int c = 0; c < 4; c++)
+            {
+                CountingCell* cell = new CountingCell(table);
+                wxString text = wxString::Format(wxS("r%dc%d"), r, c);
+                if (wrapping)
+                    text += wxS(" with some words that wrap");
+                else if (r == 0)
+                    text = wxString::Format(wxS("Heading %d"), c);
+                cell->AddParagraph(text);
+                wxTextAttrBorder& border = cell->GetAttributes().GetTextBoxAttr().GetBorder().GetLeft();
+                border.SetStyle(wxTEXT_BOX_ATTR_BORDER_SOLID);
+                border.SetWidth(1, wxTEXT_ATTR_UNITS_PIXELS);
+                table->AppendChild(cell);
+                row.Add(cell);
+            }
+            table->GetCells().Add(row);
+        }
+        if (collapsedBorders)
+            table->GetAttributes().GetTextBoxAttr().SetCollapseBorders(
+                wxTEXT_BOX_ATTR_COLLAPSE_FULL);
+        buffer.AddParagraph(wxS("After"));
+        buffer.UpdateRanges();
+    }
+    ~TableDocument() { m_dc.SelectObject(wxNullBitmap); }
+
+    CountingCell* Cell(int row, int col) { return static_cast<CountingCell*>(table->GetCell(row, col)); }
+
+    /// Lays out what is invalid, as the editor does after an edit.
+    void Layout()
+    {
+        const wxRect rect(0, 0, 500, 400);
+        buffer.Layout(m_dc, m_context, rect, rect, 0);
+    }
+
+    void FullLayout()
+    {
+        buffer.Invalidate(wxRICHTEXT_ALL);
+        Layout();
+    }
+
+    void ResetCounts()
+    {
+        for (int r = 0; r < table->GetRowCount(); r++)
+            for (int c = 0; c < table->GetColumnCount(); c++)
+                Cell(r, c)->layouts = 0;
+    }
+
+    /// The buffer's layout, then every cell's place, sizes and content.
+    wxString Dump()
+    {
+        wxString out = rttest::LayoutDump(buffer);
+        for (int r = 0; r < table->GetRowCount(); r++)
+            for (int c = 0; c < table->GetColumnCount(); c++)
+            {
+                // A hidden cell is neither laid out nor drawn.
+                const wxRichTextCell* cell = table->GetCell(r, c);
+                if (!cell->IsShown())
+                {
+                    out += wxString::Format(wxS("cell %d,%d hidden\n"), r, c);
+                    continue;
+                }
+                out += wxString::Format(wxS("cell %d,%d "), r, c)
+                       + rttest::RectText(cell->GetPosition(), cell->GetCachedSize())
+                       + wxString::Format(wxS(" min %d max %d\n"), cell->GetMinSize().x,
+                                          cell->GetMaxSize().x)
+                       + rttest::LayoutDump(*cell, wxS("  "));
+            }
+        return out;
+    }
+
+    wxRichTextBuffer buffer;
+    wxRichTextTable* table = nullptr;
+
+private:
+    wxBitmap m_bitmap;
+    wxMemoryDC m_dc;
+    wxRichTextDrawingContext m_context;
+};
+
+/// Text typed into a cell through the undoable insertion, as the editor does.
+void Type(TableDocument& doc, int row, int col, long pos, const wxString& text)
+{
+    doc.Cell(row, col)->InsertTextWithUndo(&doc.buffer, pos, text, nullptr, 0);
+}
+
+struct EditCase
+{
+    const char* name;
+    bool wrapping;
+    bool collapsedBorders;
+    std::function<void(TableDocument&)> edit;
+};
+
+const EditCase kEditCases[] = {
+    {"typing keeps the column widths", true, false,
+     [](TableDocument& doc) { Type(doc, 3, 1, 2, wxS("x")); }},
+    {"typing adds a line: the rows below move down", true, false,
+     [](TableDocument& doc) { Type(doc, 3, 1, 2, wxS(" and a good many more words")); }},
+    {"deleting text takes a line away", true, false,
+     [](TableDocument& doc) {
+         doc.Cell(3, 1)->DeleteRangeWithUndo(wxRichTextRange(4, 18), nullptr, &doc.buffer);
+     }},
+    {"a long unbreakable word is cut into lines", true, false,
+     [](TableDocument& doc) { Type(doc, 3, 1, 0, wxS("Extraordinarilylongunbreakable ")); }},
+    {"typing in a table of its natural width", false, false,
+     [](TableDocument& doc) { Type(doc, 3, 1, 2, wxS("x")); }},
+    {"typing widens a column of a table of its natural width", false, false,
+     [](TableDocument& doc) { Type(doc, 3, 1, 2, wxS("xxxxxxxxxxxxxxxx")); }},
+    {"typing with collapsed borders", true, true,
+     [](TableDocument& doc) { Type(doc, 3, 1, 2, wxS("x")); }},
+    {"a wider border with collapsed borders reaches the neighbour", true, true,
+     [](TableDocument& doc) {
+         wxRichTextCell* cell = doc.Cell(3, 2);
+         cell->GetAttributes().GetTextBoxAttr().GetBorder().GetLeft().SetWidth(
+             9, wxTEXT_ATTR_UNITS_PIXELS);
+         cell->InvalidateHierarchy(wxRICHTEXT_ALL);
+     }},
+    {"spanning two columns", true, false,
+     [](TableDocument& doc) {
+         doc.Cell(3, 1)->SetColSpan(2);
+         doc.Cell(3, 1)->InvalidateHierarchy(wxRICHTEXT_ALL);
+     }},
+    {"a cell that spanned rows no longer does, after its column widened", false, false,
+     [](TableDocument& doc) {
+         doc.Cell(2, 1)->SetRowSpan(2);
+         doc.Cell(2, 1)->InvalidateHierarchy(wxRICHTEXT_ALL);
+         doc.Layout();
+         Type(doc, 6, 1, 0, wxS("Extraordinarilylongunbreakable "));
+         doc.Layout();
+         doc.Cell(2, 1)->SetRowSpan(1);
+         doc.Cell(2, 1)->InvalidateHierarchy(wxRICHTEXT_ALL);
+     }},
+    {"undoing an edit", true, false,
+     [](TableDocument& doc) {
+         Type(doc, 3, 1, 0, wxS("Extraordinarilylongunbreakable "));
+         doc.Layout();
+         doc.buffer.GetCommandProcessor()->Undo();
+     }},
+    {"text changed without telling the table, then everything invalidated", true, false,
+     [](TableDocument& doc) {
+         rttable::SetCellText(doc.Cell(5, 3), wxS("Extraordinarilylongunbreakable"));
+         doc.buffer.UpdateRanges();
+         doc.buffer.Invalidate(wxRICHTEXT_ALL);
+     }},
+};
+
+} // namespace
+
+TEST(TableRelayoutTest, EditedTableLaysOutAsAFreshOne)
+{
+    // A table laid out, edited and laid out again for what the edit
+    // invalidated must come out as the same edited content laid out whole.
+    for (const EditCase& c : kEditCases)
+    {
+        SCOPED_TRACE(c.name);
+        TableDocument edited(8, c.wrapping, c.collapsedBorders);
+        edited.FullLayout();
+        c.edit(edited);
+        edited.Layout();
+        EXPECT_FALSE(edited.buffer.IsDirty());
+
+        TableDocument fresh(8, c.wrapping, c.collapsedBorders);
+        c.edit(fresh);
+        fresh.FullLayout();
+
+        const wxString after = fresh.Dump();
+        EXPECT_EQ(edited.Dump(), after) << rttest::DumpDiff(after, edited.Dump());
+    }
+}
+
+TEST(TableRelayoutTest, AKeystrokeLaysOutOnlyItsRowWhileColumnWidthsHold)
+{
+    for (const bool wrapping : {true, false})
+    {
+        SCOPED_TRACE(wrapping ? "wrapping cells" : "natural widths");
+        TableDocument doc(8, wrapping, false);
+        doc.FullLayout();
+        doc.ResetCounts();
+        Type(doc, 3, 1, 2, wxS("x"));
+        doc.Layout();
+
+        EXPECT_GT(doc.Cell(3, 1)->layouts, 0);
+        EXPECT_GT(doc.Cell(3, 3)->layouts, 0);
+        for (int r = 0; r < 8; r++)
+            for (int c = 0; c < 4; c++)
+                if (r != 3)
+                {
+                    EXPECT_EQ(doc.Cell(r, c)->layouts, 0) << r << "," << c;
+                }
+    }
+}

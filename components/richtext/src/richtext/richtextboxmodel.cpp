@@ -165,6 +165,11 @@ wxRect wxRichTextObject::AdjustAvailableSpace(wxDC& dc, wxRichTextBuffer* buffer
     return rect;
 }
 
+void wxRichTextObject::InvalidateForBestSizeLayout()
+{
+    wxRichTextInvalidateAllExceptFloats(this);
+}
+
 bool wxRichTextObject::LayoutToBestSize(wxDC& dc, wxRichTextDrawingContext& context,
                                         wxRichTextBuffer* buffer,
                                         const wxRichTextAttr& parentAttr,
@@ -186,7 +191,7 @@ bool wxRichTextObject::LayoutToBestSize(wxDC& dc, wxRichTextDrawingContext& cont
     if (!attr.GetTextBoxAttr().GetWidth().IsValid() && childRect.width > maxSize.x
         && (!attr.HasAlignment() || attr.GetAlignment() == wxTEXT_ALIGNMENT_LEFT))
     {
-        wxRichTextInvalidateAllExceptFloats(this);
+        InvalidateForBestSizeLayout();
 
         wxRichTextAttr newAttr(attr);
         newAttr.GetTextBoxAttr().GetWidth().SetValue(maxSize.x, wxTEXT_ATTR_UNITS_PIXELS);

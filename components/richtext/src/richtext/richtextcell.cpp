@@ -15,8 +15,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(wxRichTextCell, wxRichTextBox);
 namespace
 {
 
-const char* const kColSpan = "colspan";
-const char* const kRowSpan = "rowspan";
+// Layout reads the spans of every cell several times: the names are made
+// once, not converted from narrow text at each reading.
+const wxString kColSpan(wxS("colspan"));
+const wxString kRowSpan(wxS("rowspan"));
 
 /// A span property as an int; 1 when absent. Read values can be anything.
 int ReadSpan(const wxRichTextProperties& props, const wxString& name)

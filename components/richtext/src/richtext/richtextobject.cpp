@@ -266,7 +266,11 @@ void wxRichTextInvalidateAllExceptFloats(wxRichTextObject* obj)
                  composite->GetChildren().GetFirst();
              node; node = node->GetNext())
         {
-            wxRichTextInvalidateAllExceptFloats(node->GetData());
+            wxRichTextObject* child = node->GetData();
+            if (child->IsTopLevel() && !child->IsFloating())
+                child->Invalidate(wxRICHTEXT_ALL);
+            else
+                wxRichTextInvalidateAllExceptFloats(child);
         }
     }
 }

@@ -351,6 +351,10 @@ public:
                                        const wxRect& availableContainerSpace);
 
 protected:
+    /** What LayoutToBestSize does before it lays the object out again at its
+        best width: invalidates it and everything below it except floats. */
+    virtual void InvalidateForBestSizeLayout();
+
     wxSize m_size;
     wxSize m_maxSize;
     wxSize m_minSize;
@@ -367,5 +371,7 @@ protected:
 
 /** Invalidates obj and everything below it except floating objects, whose
     cached sizes are kept. A layout box also records the all range as its
-    invalid range. */
+    invalid range. A nested box below obj is invalidated whole its own way
+    (a table keeps the cells it need not lay out again): its parent's layout
+    does that before laying it out again anyway. */
 void wxRichTextInvalidateAllExceptFloats(wxRichTextObject* obj);

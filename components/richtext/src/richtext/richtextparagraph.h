@@ -133,6 +133,17 @@ public:
         pos (so an empty child at pos is found); else null. */
     wxRichTextObject* FindObjectAtPosition(long position);
 
+    /** The node of FindObjectAtPosition's child, or null. */
+    wxRichTextObjectList::compatibility_iterator FindChildNodeAtPosition(long pos) const;
+
+    /** The node of the first child whose range does not lie wholly before
+        pos (its start or its end is at or after pos), or null. The children's
+        ranges are in order, so every child from there on is at or after pos.
+        While the paragraph is laid out, the search starts at the child the
+        layout has reached rather than at the first child, which keeps the
+        layout's many searches near where it is short. */
+    wxRichTextObjectList::compatibility_iterator FindFirstChildNotBefore(long pos) const;
+
     /// The text of the paragraph's bullet (numbers, letters, symbol).
     wxString GetBulletText();
 
@@ -174,6 +185,9 @@ public:
 protected:
     wxRichTextLineList m_cachedLines;
     int m_impactedByFloatingObjects;
+
+    /// The node of the child Layout has reached; null outside Layout.
+    wxRichTextObjectList::compatibility_iterator m_layoutNode = nullptr;
 
     static wxArrayInt sm_defaultTabs;
 };
@@ -253,9 +267,15 @@ public:
     // Non-virtual members.
 
     const wxString& GetText() const { return m_text; }
-    void SetText(const wxString& text) { m_text = text; }
+    void SetText(const wxString& text)
+    {
+        m_text = text;
+        ForgetLineBreakSearch();
+    }
 
-    /** The first forced line break at or after pos in this run, or -1. */
+    /** The first forced line break at or after pos in this run, or -1. The
+        answer is remembered: it also holds for any later position up to the
+        break (or to the end without one), which is what layout asks next. */
     long GetFirstLineBreakPosition(long pos);
 
     /// The object copy, then the text.
@@ -267,7 +287,17 @@ public:
                           wxCoord& y, bool selected);
 
 protected:
+    /// Every change of m_text must call this.
+    void ForgetLineBreakSearch() { m_breakSearchFrom = wxString::npos; }
+
     wxString m_text;
+
+private:
+    /// Where the last search for a forced line break started and the break
+    /// it found (indexes into m_text; npos found: none to the end). npos
+    /// start: no search to go by.
+    size_t m_breakSearchFrom = wxString::npos;
+    size_t m_breakFound = wxString::npos;
 };
 
 // wxRichTextApplyStyle and wxRichTextRemoveStyle are declared with the

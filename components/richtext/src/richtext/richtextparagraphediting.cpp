@@ -125,7 +125,9 @@ bool wxRichTextParagraph::GetContiguousPlainText(wxString& text, const wxRichTex
 
     if (fromStart)
     {
-        for (wxRichTextObjectList::compatibility_iterator node = m_children.GetFirst(); node;
+        for (wxRichTextObjectList::compatibility_iterator node =
+                 FindFirstChildNotBefore(range.GetStart());
+             node && node->GetData()->GetRange().GetStart() <= range.GetEnd();
              node = node->GetNext())
         {
             if (!node->GetData()->GetRange().IsOutside(range))

@@ -6,6 +6,11 @@
 // The whole paragraph is measured once into cumulative per-character widths,
 // and line widths and wrap points are read from that array; it is measured
 // again only when an embedded box changes size.
+//
+// Everything the walk looks up lies on the line it is filling, so the
+// paragraph's searches for children start at the child the walk has reached
+// (m_layoutNode): a paragraph of many runs is laid out in time proportional
+// to its length.
 
 #include "richtext/richtextparagraph.h"
 
@@ -125,6 +130,18 @@ bool wxRichTextParagraph::Layout(wxDC& dc, wxRichTextDrawingContext& context,
             lineDescent = wxRichTextParagraphMetrics::DescentOfX(dc);
     };
 
+    // Lines are reused in order (see AllocateLine); following the list
+    // spares a walk from its first line for every line.
+    wxRichTextLineList::compatibility_iterator reusableLine = m_cachedLines.GetFirst();
+    auto nextLine = [&](int lineIndex) {
+        if (!reusableLine)
+            return AllocateLine(lineIndex);
+        wxRichTextLine* line = reusableLine->GetData();
+        reusableLine = reusableLine->GetNext();
+        line->Init(this);
+        return line;
+    };
+
     // Walk the children, filling lines.
     int lineCount = 0;
     int currentWidth = 0;
@@ -136,6 +153,7 @@ bool wxRichTextParagraph::Layout(wxDC& dc, wxRichTextDrawingContext& context,
     wxRichTextObjectList::compatibility_iterator node = m_children.GetFirst();
     while (node)
     {
+        m_layoutNode = node;
         wxRichTextObject* child = node->GetData();
         const wxRichTextRange childRange = child->GetRange();
 
@@ -257,7 +275,7 @@ bool wxRichTextParagraph::Layout(wxDC& dc, wxRichTextDrawingContext& context,
         maxDescent = lineDescent;
         finishLineMetrics(lineHeight, maxDescent);
 
-        wxRichTextLine* line = AllocateLine(lineCount);
+        wxRichTextLine* line = nextLine(lineCount);
         line->SetRange(lineRange.GetStart() - paraStart, lineRange.GetEnd() - paraStart);
         line->SetPosition(currentPosition);
         line->SetSize(wxSize(currentWidth, lineHeight));
@@ -273,8 +291,9 @@ bool wxRichTextParagraph::Layout(wxDC& dc, wxRichTextDrawingContext& context,
         wxRichTextObjectList::compatibility_iterator next = node->GetNext();
         if (lastCompletedEndPos < paraEnd - 1)
         {
-            if (wxRichTextObject* holder = FindObjectAtPosition(lastCompletedEndPos + 1))
-                next = m_children.Find(holder);
+            if (wxRichTextObjectList::compatibility_iterator holder =
+                    FindChildNodeAtPosition(lastCompletedEndPos + 1))
+                next = holder;
         }
         node = next;
 
@@ -285,6 +304,8 @@ bool wxRichTextParagraph::Layout(wxDC& dc, wxRichTextDrawingContext& context,
         currentWidth = 0;
         lastEndPos = lastCompletedEndPos;
     }
+
+    m_layoutNode = nullptr;
 
     // The last line: what is left, or the only line of an empty paragraph.
     if (lineCount == 0 || lastCompletedEndPos < paraEnd - 1)
@@ -302,7 +323,7 @@ bool wxRichTextParagraph::Layout(wxDC& dc, wxRichTextDrawingContext& context,
 
         finishLineMetrics(lineHeight, maxDescent);
 
-        wxRichTextLine* line = AllocateLine(lineCount);
+        wxRichTextLine* line = nextLine(lineCount);
         line->SetRange(lastCompletedEndPos + 1 - paraStart, paraEnd - 1 - paraStart);
         line->SetPosition(currentPosition);
         line->SetSize(wxSize(currentWidth, lineHeight));

@@ -1,6 +1,6 @@
-// wxRichTextParagraph: measuring ranges, caret points and hit-testing. These
-// work on the lines and cached sizes of the last layout; they never lay the
-// paragraph out.
+// wxRichTextParagraph: finding children by position, measuring ranges, caret
+// points and hit-testing. These work on the lines and cached sizes of the last
+// layout; they never lay the paragraph out.
 
 #include "richtext/richtextparagraph.h"
 
@@ -15,6 +15,20 @@ namespace
 bool IsFloatingInLayout(const wxRichTextObject* obj)
 {
     return obj->IsFloating() && wxRichTextBuffer::GetFloatingLayoutMode();
+}
+
+/// Whether a child's range lies wholly before pos (an empty child at pos
+/// does not: it starts there).
+bool LiesBefore(const wxRichTextObject* child, long pos)
+{
+    return child->GetRange().GetStart() < pos && child->GetRange().GetEnd() < pos;
+}
+
+/// Whether a child's range lies wholly after pos (an empty child just after
+/// pos does not: it ends there).
+bool LiesAfter(const wxRichTextObject* child, long pos)
+{
+    return child->GetRange().GetStart() > pos && child->GetRange().GetEnd() > pos;
 }
 
 int LastExtent(const wxArrayInt& extents)
@@ -38,6 +52,28 @@ void AddToLine(const wxSize& childSize, int childDescent, int& maxAscent, int& m
 
 } // namespace
 
+wxRichTextObjectList::compatibility_iterator
+wxRichTextParagraph::FindFirstChildNotBefore(long pos) const
+{
+    wxRichTextObjectList::compatibility_iterator node = m_layoutNode;
+    if (!node)
+        node = m_children.GetFirst();
+    while (node && node->GetPrevious() && !LiesBefore(node->GetPrevious()->GetData(), pos))
+        node = node->GetPrevious();
+    while (node && LiesBefore(node->GetData(), pos))
+        node = node->GetNext();
+    return node;
+}
+
+wxRichTextObjectList::compatibility_iterator
+wxRichTextParagraph::FindChildNodeAtPosition(long pos) const
+{
+    // The first child not before pos is the first that can hold it; when it
+    // lies after pos, so does every later one.
+    wxRichTextObjectList::compatibility_iterator node = FindFirstChildNotBefore(pos);
+    return node && !LiesAfter(node->GetData(), pos) ? node : nullptr;
+}
+
 bool wxRichTextParagraph::GetRangeSize(const wxRichTextRange& range, wxSize& size,
                                        int& descent, wxDC& dc,
                                        wxRichTextDrawingContext& context, int flags,
@@ -59,8 +95,10 @@ bool wxRichTextParagraph::GetRangeSize(const wxRichTextRange& range, wxSize& siz
         wxArrayInt childExtents;
         wxArrayInt* childExtentsPtr = partialExtents ? &childExtents : nullptr;
 
-        for (wxRichTextObjectList::compatibility_iterator node = m_children.GetFirst();
-             node; node = node->GetNext())
+        for (wxRichTextObjectList::compatibility_iterator node =
+                 FindFirstChildNotBefore(range.GetStart());
+             node && node->GetData()->GetRange().GetStart() <= range.GetEnd();
+             node = node->GetNext())
         {
             wxRichTextObject* child = node->GetData();
             if (child->GetRange().IsOutside(range))
@@ -128,6 +166,10 @@ bool wxRichTextParagraph::GetRangeSize(const wxRichTextRange& range, wxSize& siz
     else
     {
         // As laid out: the lines' heights add up and the widest line counts.
+        // The lines are in order, so each line's children are looked for from
+        // where the previous line's began.
+        wxRichTextObjectList::compatibility_iterator lineStartNode = nullptr;
+        bool firstLine = true;
         for (wxRichTextLineList::compatibility_iterator lineNode = m_cachedLines.GetFirst();
              lineNode; lineNode = lineNode->GetNext())
         {
@@ -135,13 +177,20 @@ bool wxRichTextParagraph::GetRangeSize(const wxRichTextRange& range, wxSize& siz
             if (lineRange.IsOutside(range))
                 continue;
 
+            if (firstLine)
+                lineStartNode = FindFirstChildNotBefore(lineRange.GetStart());
+            firstLine = false;
+            while (lineStartNode && LiesBefore(lineStartNode->GetData(), lineRange.GetStart()))
+                lineStartNode = lineStartNode->GetNext();
+
             int maxDescent = 0;
             int maxAscent = 0;
             int maxLineHeight = 0;
             int lineWidth = 0;
 
-            for (wxRichTextObjectList::compatibility_iterator node = m_children.GetFirst();
-                 node; node = node->GetNext())
+            for (wxRichTextObjectList::compatibility_iterator node = lineStartNode;
+                 node && node->GetData()->GetRange().GetStart() <= lineRange.GetEnd();
+                 node = node->GetNext())
             {
                 wxRichTextObject* child = node->GetData();
                 if (IsFloatingInLayout(child) || child->GetRange().IsOutside(lineRange))

@@ -87,7 +87,7 @@ bool wxRichTextParagraph::FindWrapPosition(const wxRichTextRange& range, wxDC& d
     // ends with the last space or tab that fits. Without either the word is
     // cut where it stops fitting.
     wxString text;
-    GetContiguousPlainText(text, wxRichTextRange(range.GetStart(), breakPosition), false);
+    GetContiguousPlainText(text, wxRichTextRange(range.GetStart(), breakPosition), true);
 
     const int lineBreakIndex = text.Find(wxRichTextLineBreakChar);
     if (lineBreakIndex != wxNOT_FOUND)
@@ -107,19 +107,15 @@ bool wxRichTextParagraph::FindWrapPosition(const wxRichTextRange& range, wxDC& d
 
 long wxRichTextParagraph::GetFirstLineBreakPosition(long pos)
 {
-    // Only the run holding pos is asked.
-    for (wxRichTextObjectList::compatibility_iterator node = m_children.GetFirst(); node;
-         node = node->GetNext())
+    // Only the run holding pos is asked: a break in a later run is not found.
+    for (wxRichTextObjectList::compatibility_iterator node = FindFirstChildNotBefore(pos);
+         node && node->GetData()->GetRange().GetStart() <= pos; node = node->GetNext())
     {
         wxRichTextObject* child = node->GetData();
         if (!child->GetRange().Contains(pos))
             continue;
-        if (wxRichTextPlainText* run = dynamic_cast<wxRichTextPlainText*>(child))
-        {
-            const long breakPos = run->GetFirstLineBreakPosition(pos);
-            if (breakPos != -1)
-                return breakPos;
-        }
+        wxRichTextPlainText* run = dynamic_cast<wxRichTextPlainText*>(child);
+        return run ? run->GetFirstLineBreakPosition(pos) : -1;
     }
     return -1;
 }
@@ -149,7 +145,9 @@ void wxRichTextParagraph::ApplyParagraphStyle(wxRichTextLine* line, const wxRich
     // Embedded boxes on the line move with it.
     const wxPoint offset = pos - originalPos;
     const wxRichTextRange lineRange = line->GetAbsoluteRange();
-    for (wxRichTextObjectList::compatibility_iterator node = m_children.GetFirst(); node;
+    for (wxRichTextObjectList::compatibility_iterator node =
+             FindFirstChildNotBefore(lineRange.GetStart());
+         node && node->GetData()->GetRange().GetStart() <= lineRange.GetEnd();
          node = node->GetNext())
     {
         wxRichTextObject* child = node->GetData();

@@ -31,6 +31,7 @@ void wxRichTextPlainText::Copy(const wxRichTextPlainText& obj)
 {
     wxRichTextObject::Copy(obj);
     m_text = obj.m_text;
+    ForgetLineBreakSearch();
 }
 
 // Ranges and text.
@@ -45,6 +46,7 @@ bool wxRichTextPlainText::DeleteRange(const wxRichTextRange& range)
 {
     wxRichTextRange r = range;
     r.LimitTo(GetRange());
+    ForgetLineBreakSearch();
     if (r == GetRange())
     {
         m_text.clear();
@@ -76,12 +78,18 @@ long wxRichTextPlainText::GetFirstLineBreakPosition(long pos)
     const long start = GetRange().GetStart();
     // Everything of a run that starts after pos lies at or after pos.
     const size_t from = pos > start ? size_t(pos - start) : 0;
-    for (size_t i = from; i < m_text.length(); i++)
+
+    // Layout asks once per line, each time a little further on: a run read
+    // to its end for every line would make a long paragraph quadratic.
+    const bool answered = m_breakSearchFrom != wxString::npos && from >= m_breakSearchFrom
+                          && (m_breakFound == wxString::npos || from <= m_breakFound);
+    if (!answered)
     {
-        if (m_text[i] == wxRichTextLineBreakChar)
-            return start + long(i);
+        m_breakSearchFrom = from;
+        m_breakFound = from < m_text.length() ? m_text.find(wxRichTextLineBreakChar, from)
+                                              : wxString::npos;
     }
-    return -1;
+    return m_breakFound == wxString::npos ? -1 : start + long(m_breakFound);
 }
 
 // Splitting at a position.
@@ -97,7 +105,7 @@ wxRichTextObject* wxRichTextPlainText::DoSplit(long pos)
     tail->SetProperties(GetProperties());
     tail->SetRange(wxRichTextRange(pos, GetRange().GetEnd()));
 
-    m_text = m_text.Left(size_t(index));
+    SetText(m_text.Left(size_t(index)));
     GetRange().SetEnd(pos - 1);
     return tail;
 }
@@ -144,6 +152,7 @@ bool wxRichTextPlainText::Merge(wxRichTextObject* object,
         return false;
 
     m_text += other->GetText();
+    ForgetLineBreakSearch();
     wxRichTextApplyStyle(m_attributes, other->GetAttributes());
     return true;
 }
@@ -189,7 +198,7 @@ wxRichTextObject* wxRichTextPlainText::Split(wxRichTextDrawingContext& context)
         const wxString piece = original.Mid(size_t(s), size_t(e - s + 1));
         if (s == 0)
         {
-            m_text = piece;
+            SetText(piece);
             lastRun = this;
             return;
         }

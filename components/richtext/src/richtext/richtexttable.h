@@ -6,6 +6,7 @@
 #include <wx/position.h>
 
 #include "richtext/richtextbox.h"
+#include "richtext/richtexttablelayoutmemory.h"
 
 class wxRichTextCtrl;
 class wxRichTextTable;
@@ -118,9 +119,24 @@ public:
               const wxRichTextSelection& selection, const wxRect& rect, int descent,
               int style) override;
 
-    /// Sizes the columns and rows and places the cells (with table layout).
+    /** Sizes the columns and rows and places the cells (with table layout).
+        Only the cells that changed since the last layout are measured again,
+        and while the column widths hold only the rows holding them are laid
+        out again; the rows below move. */
     bool Layout(wxDC& dc, wxRichTextDrawingContext& context, const wxRect& rect,
                 const wxRect& parentRect, int style) override;
+
+    /** Invalidating the whole table (as its paragraph does before every
+        layout of it) asks for a new layout and leaves the cells alone:
+        Layout lays out again the cells that need it. A range of cells is
+        invalidated as in any box. What changed reaches the table as ranges
+        of its cells (an edit inside a cell invalidates the cell's hierarchy),
+        through InvalidateHierarchy of the whole table, or by invalidating
+        its container whole. */
+    void Invalidate(const wxRichTextRange& invalidRange = wxRICHTEXT_ALL) override;
+
+    /// For the whole table, a change of all of it: every cell is measured again.
+    void InvalidateHierarchy(const wxRichTextRange& invalidRange = wxRICHTEXT_ALL) override;
 
     /** The first shown cell, row by row, whose rectangle holds the point
         answers; NONE when there is none. */
@@ -249,9 +265,15 @@ public:
 protected:
     void Init();
 
+    /// Only the table itself: Layout finds the cells that need laying out.
+    void InvalidateForBestSizeLayout() override;
+
     int m_rowCount;
     int m_colCount;
     wxRichTextObjectPtrArrayArray m_cells;
+
+    /// What the last layout worked out; not copied with the table.
+    wxRichTextTableLayoutMemory m_layoutMemory;
 };
 
 /**

@@ -8,10 +8,11 @@
 
 #include "richtext/textattrdimension.h"
 
-wxRichTextTableColumnWidths::wxRichTextTableColumnWidths(const wxRichTextTable& table, wxDC& dc,
-                                                         double scale, int hSpacing,
-                                                         int internalWidth)
+wxRichTextTableColumnWidths::wxRichTextTableColumnWidths(
+    const wxRichTextTable& table, const wxRichTextTableLayoutMemory& measured, wxDC& dc,
+    double scale, int hSpacing, int internalWidth)
     : m_table(table),
+      m_measured(measured),
       m_ppi(wxTextAttrDimensionConverter::GetResolution(dc)),
       m_scale(scale),
       m_hSpacing(hSpacing),
@@ -61,8 +62,8 @@ void wxRichTextTableColumnWidths::MeasureSingleColumnCells()
             if (!cell || wxRichTextLayoutColSpan(cell) != 1)
                 continue;
             const size_t c = size_t(col);
-            const int minWidth = cell->GetMinSize().x;
-            const int maxWidth = cell->GetMaxSize().x;
+            const int minWidth = m_measured.At(row, col).minWidth;
+            const int maxWidth = m_measured.At(row, col).maxWidth;
             const wxTextBoxAttr& box = cell->GetAttributes().GetTextBoxAttr();
 
             if (box.GetWidth().IsValid())
@@ -104,7 +105,7 @@ void wxRichTextTableColumnWidths::MeasureSpanningCells()
             if (n < 1)
                 continue;
 
-            const int minWidth = cell->GetMinSize().x;
+            const int minWidth = m_measured.At(row, col).minWidth;
             int needed = 0;
             if (cell->GetAttributes().GetTextBoxAttr().GetWidth().IsValid())
             {
@@ -113,7 +114,7 @@ void wxRichTextTableColumnWidths::MeasureSpanningCells()
                     needed = minWidth;
             }
             else
-                needed = std::max(minWidth, cell->GetMaxSize().x);
+                needed = std::max(minWidth, m_measured.At(row, col).maxWidth);
 
             // The gaps between the spanned columns are part of the cell.
             const int gaps = (n - 1) * m_hSpacing;

@@ -39,6 +39,13 @@ inline int wxRichTextGridColumns(const wxRichTextTable& table)
     return wxMin(table.GetColumnCount(), int(longest));
 }
 
+/// Whether a table's (adjusted) attributes ask for collapsed borders.
+inline bool wxRichTextCollapsesBorders(const wxRichTextAttr& tableAttr)
+{
+    const wxTextBoxAttr& box = tableAttr.GetTextBoxAttr();
+    return box.HasCollapseBorders() && box.GetCollapseBorders() == wxTEXT_BOX_ATTR_COLLAPSE_FULL;
+}
+
 /// The cell at a grid place when it exists and is shown, else null.
 inline wxRichTextCell* wxRichTextShownCell(const wxRichTextTable& table, int row, int col)
 {
@@ -47,9 +54,9 @@ inline wxRichTextCell* wxRichTextShownCell(const wxRichTextTable& table, int row
 }
 
 /**
-    Works out a table's column widths once its shown cells have been laid
-    out in the whole available space (so that their minimum and maximum
-    widths are known).
+    Works out a table's column widths from the minimum and maximum widths
+    its shown cells were measured at (laid out in the whole available
+    space), as the table's layout memory holds them.
 
     Cells of one column ask for a width in pixels or as a percentage, or
     bring the natural (unwrapped) and minimum (longest unbreakable piece)
@@ -65,8 +72,9 @@ class wxRichTextTableColumnWidths
 public:
     /** internalWidth is the table's width less its margins, borders and
         padding; hSpacing the gap between neighbouring cells. */
-    wxRichTextTableColumnWidths(const wxRichTextTable& table, wxDC& dc, double scale, int hSpacing,
-                                int internalWidth);
+    wxRichTextTableColumnWidths(const wxRichTextTable& table,
+                                const wxRichTextTableLayoutMemory& measured, wxDC& dc,
+                                double scale, int hSpacing, int internalWidth);
 
     /** One width per column (some may come out below 1 when the space is
         too small). With stretchToFit the columns fill the internal width;
@@ -86,6 +94,7 @@ private:
     int LeastWidth(int col) const;
 
     const wxRichTextTable& m_table;
+    const wxRichTextTableLayoutMemory& m_measured;
     int m_ppi;
     double m_scale;
     int m_hSpacing;

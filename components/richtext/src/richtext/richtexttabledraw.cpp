@@ -17,12 +17,6 @@
 namespace
 {
 
-bool CollapsesBorders(const wxRichTextAttr& tableAttr)
-{
-    const wxTextBoxAttr& box = tableAttr.GetTextBoxAttr();
-    return box.HasCollapseBorders() && box.GetCollapseBorders() == wxTEXT_BOX_ATTR_COLLAPSE_FULL;
-}
-
 /// The grid place of a cell: from its position when the ranges are current,
 /// else by looking through the grid.
 bool FindCellPlace(const wxRichTextTable& table, const wxRichTextCell* cell, int& row, int& col)
@@ -77,7 +71,7 @@ bool wxRichTextTable::AdjustAttributes(wxRichTextAttr& attr, wxRichTextDrawingCo
 {
     wxRichTextBox::AdjustAttributes(attr, context);
     // Collapsed borders leave no gaps between cells.
-    if (CollapsesBorders(attr))
+    if (wxRichTextCollapsesBorders(attr))
         attr.GetTextBoxAttr().GetPadding().Reset();
     return true;
 }
@@ -92,7 +86,7 @@ bool wxRichTextCell::AdjustAttributes(wxRichTextAttr& attr, wxRichTextDrawingCon
     wxRichTextAttr tableAttr(table->GetAttributes());
     table->AdjustAttributes(tableAttr, context);
     int row = 0, col = 0;
-    if (!CollapsesBorders(tableAttr) || !FindCellPlace(*table, this, row, col))
+    if (!wxRichTextCollapsesBorders(tableAttr) || !FindCellPlace(*table, this, row, col))
         return true;
 
     const wxTextAttrBorders& tableBorder = tableAttr.GetTextBoxAttr().GetBorder();
@@ -137,7 +131,7 @@ bool wxRichTextTable::Draw(wxDC& dc, wxRichTextDrawingContext& context,
 
     wxRichTextAttr tableAttr(GetAttributes());
     AdjustAttributes(tableAttr, context);
-    if (CollapsesBorders(tableAttr))
+    if (wxRichTextCollapsesBorders(tableAttr))
         return true;
 
     // Separate borders: the sides of the outer cells that lie on the table's

@@ -186,6 +186,9 @@ void wxRichTextTable::Clear()
     m_rowCount = 0;
     m_colCount = 0;
     wxRichTextBox::Clear();
+    // New cells may come to lie where the deleted ones did.
+    m_layoutMemory.Forget();
+    DoInvalidate(wxRICHTEXT_ALL);
 }
 
 void wxRichTextTable::ClearTable()
