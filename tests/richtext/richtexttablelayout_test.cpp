@@ -468,6 +468,12 @@ const EditCase kEditCases[] = {
          doc.Layout();
          doc.buffer.GetCommandProcessor()->Undo();
      }},
+    {"text changed without telling the table, then the table's hierarchy invalidated", true, false,
+     [](TableDocument& doc) {
+         rttable::SetCellText(doc.Cell(5, 3), wxS("Extraordinarilylongunbreakable"));
+         doc.buffer.UpdateRanges();
+         doc.table->InvalidateHierarchy(wxRICHTEXT_ALL);
+     }},
     {"text changed without telling the table, then everything invalidated", true, false,
      [](TableDocument& doc) {
          rttable::SetCellText(doc.Cell(5, 3), wxS("Extraordinarilylongunbreakable"));

@@ -3,7 +3,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 
+#include "richtext/richtextbuffer.h"
+#include "richtext/richtextdrawingcontext.h"
 #include "richtext/richtextparagraph.h"
 #include "richtext/richtextstyles.h"
 #include "richtext/richtexttable.h"
@@ -304,6 +308,32 @@ TEST(RichTextTableBlocks, ClearingCellsKeepsCellAndParagraphAttributes)
     EXPECT_EQ(styled->GetAttributes().GetBackgroundColour(), *wxBLUE);
     EXPECT_EQ(ParagraphStyleOf(styled), wxS("Quote"));
     EXPECT_EQ(ParagraphStyleOf(table->GetCell(0, 2)), wxS("Normal"));
+}
+
+TEST(RichTextTableBlocks, ClearedCellsAreMeasuredAgainAtTheNextLayout)
+{
+    // The table remembers its cells' widths between layouts: clearing must
+    // tell it, or the column stays as wide as the text that went.
+    wxRichTextBuffer buffer;
+    buffer.AddParagraph(wxString());
+    auto* holder = static_cast<wxRichTextParagraph*>(buffer.GetChild(0));
+    auto* table = new wxRichTextTable(holder);
+    table->CreateTable(2, 2);
+    holder->AppendChild(table);
+    SetCellText(table->GetCell(0, 0), wxS("Extraordinarilylongunbreakableword"));
+    buffer.UpdateRanges();
+
+    wxBitmap bitmap(600, 200, 24);
+    wxMemoryDC dc(bitmap);
+    wxRichTextDrawingContext context(&buffer);
+    const wxRect rect(0, 0, 500, 200);
+    buffer.Layout(dc, context, rect, rect, 0);
+    const int wide = table->GetCell(0, 0)->GetCachedSize().x;
+
+    ASSERT_TRUE(RichTextUtilities::DeleteTableCellContent(table, wxRichTextTableBlock(0, 0, 0, 0)));
+    buffer.UpdateRanges();
+    buffer.Layout(dc, context, rect, rect, 0);
+    EXPECT_LT(table->GetCell(0, 0)->GetCachedSize().x, wide);
 }
 
 TEST(RichTextTableBlocks, ExtractSubTableCutsOutTheBlock)

@@ -255,6 +255,9 @@ bool RichTextUtilities::DeleteTableCellContent(wxRichTextTable* table,
             cell->AddParagraph(wxEmptyString);
             if (wxRichTextParagraph* para = GetFirstParagraph(*cell))
                 para->SetAttributes(attr);
+            // The table keeps each cell's measured widths until it is told
+            // that the cell changed.
+            cell->InvalidateHierarchy(wxRICHTEXT_ALL);
         }
     }
     table->UpdateRanges();
