@@ -5,6 +5,9 @@
 # root or sudo only when something is missing; without either it names what
 # is missing and stops.
 set -euo pipefail
+# What this prints is progress, not a result: callers keep their stdout for
+# their own (the build script's last line names the build folder).
+exec >&2
 
 packages=(
   # build: what CMake looks for (wx-config, pkg-config's sqlite3 and
