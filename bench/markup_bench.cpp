@@ -2,7 +2,7 @@
 // through a keyword provider, and gathering the text of a wide XML element,
 // at doubling sizes. Each step should take at most about twice as long as the
 // one before: a ratio well above 2 means a step that grows faster than its
-// input (a substituted value searched again, or text copied for every piece).
+// input (text copied again for every piece).
 //
 // Needs no display.
 #include "markup/keywordprovider.h"

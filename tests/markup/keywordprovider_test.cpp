@@ -35,10 +35,11 @@ TEST(KeywordProvider, ReplacesEveryOccurrenceWithTheVariablesCurrentText)
     EXPECT_EQ("[]", Substituted(provider, "[%TITLE%]"));
 }
 
-TEST(KeywordProvider, SubstitutedValuesAreNeverSearchedAgain)
+TEST(KeywordProvider, EntriesAreAppliedInTableOrder)
 {
-    // Values holding keywords, their own included, come out literally in
-    // either table order: nothing loops or grows.
+    // Each entry is one pass over the result of the one before: a later
+    // keyword inside an earlier value is replaced, an earlier one is not,
+    // and a value holding its own keyword comes out once.
     wxString a = "x%B%y";
     wxString b = "z";
     wxString self = "%S%%S%";
@@ -50,36 +51,15 @@ TEST(KeywordProvider, SubstitutedValuesAreNeverSearchedAgain)
     bFirst.AddKeyword("%B%", &b);
     bFirst.AddKeyword("%A%", &a);
 
-    EXPECT_EQ("x%B%y z %S%%S%", Substituted(aFirst, "%A% %B% %S%"));
+    EXPECT_EQ("xzy z %S%%S%", Substituted(aFirst, "%A% %B% %S%"));
     EXPECT_EQ("x%B%y z", Substituted(bFirst, "%A% %B%"));
-}
 
-TEST(KeywordProvider, WhereKeywordsStartTogetherTheEarliestAddedWins)
-{
-    struct Case
-    {
-        std::vector<const char*> keywords; // bound to "1", "2", ... in order
-        const char* text;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {{"%A", "%AB"}, "%AB", "1B"},
-        {{"%AB", "%A"}, "%AB %A", "1 2"},
-        {{"%K%", "%K%"}, "%K%", "1"}, // a duplicate never sees its keyword
-        {{"aa"}, "aaa", "1a"},        // scanning resumes after a replacement
-        {{"%A%", "A%"}, "%A%%", "1%"},
-    };
-    for (const Case& c : cases)
-    {
-        std::vector<wxString> values(c.keywords.size());
-        wxKeywordProvider provider;
-        for (size_t i = 0; i < c.keywords.size(); ++i)
-        {
-            values[i] = wxString::Format("%zu", i + 1);
-            provider.AddKeyword(c.keywords[i], &values[i]);
-        }
-        EXPECT_EQ(c.expected, Substituted(provider, c.text)) << c.text;
-    }
+    // A keyword added twice: the second pass finds nothing left.
+    wxString first = "1", second = "2";
+    wxKeywordProvider twice;
+    twice.AddKeyword("%K%", &first);
+    twice.AddKeyword("%K%", &second);
+    EXPECT_EQ("1 1", Substituted(twice, "%K% %K%"));
 }
 
 TEST(KeywordProvider, LooksUpAndListsKeywordsCaseSensitively)
@@ -129,35 +109,6 @@ TEST(KeywordProvider, FillsATextOfManyKeywordsAndLongValues)
         expected += word + " " + chapter + ",";
     }
     EXPECT_EQ(expected, Substituted(provider, text));
-}
-
-// A provider that computes its values, as the book-metadata provider does,
-// and keeps the table for keywords added to it.
-class ComputedProvider : public wxKeywordProvider
-{
-public:
-    bool PerformSubstitutions(wxString& text) const override
-    {
-        std::vector<KeywordValue> values{{"%COUNT%", wxString::Format("%d", ++m_calls)}};
-        for (size_t i = 0; i < GetEntries().size(); ++i)
-            values.emplace_back(GetEntries()[i].GetKeyword(), *GetEntries()[i].GetValue());
-        SubstituteKeywords(text, values);
-        return true;
-    }
-
-private:
-    mutable int m_calls = 0;
-};
-
-TEST(KeywordProvider, DerivedProvidersSubstituteThroughTheBase)
-{
-    wxString extra = "%COUNT%";
-    ComputedProvider computed;
-    computed.AddKeyword("%EXTRA%", &extra);
-    const wxKeywordProvider& provider = computed;
-
-    EXPECT_EQ("1 1 %COUNT%", Substituted(provider, "%COUNT% %COUNT% %EXTRA%"));
-    EXPECT_EQ("2", Substituted(provider, "%COUNT%"));
 }
 
 } // namespace

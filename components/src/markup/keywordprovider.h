@@ -11,8 +11,6 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
-#include <utility>
-#include <vector>
 
 /// One table entry: a keyword and the variable whose current text replaces
 /// it. The variable is not owned; it must outlive the provider's use.
@@ -35,9 +33,6 @@ WX_DECLARE_OBJARRAY(wxKeywordEntry, wxKeywordEntryArray);
 class wxKeywordProvider : public wxObject
 {
 public:
-    /// A keyword with the text that replaces it.
-    using KeywordValue = std::pair<wxString, wxString>;
-
     wxKeywordProvider() { Init(); }
 
     void Init() {}
@@ -54,22 +49,17 @@ public:
     /// added.
     virtual void AddKeyword(const wxString& keyword, wxString* value);
 
-    /// Replaces the table's keywords in @a text in one pass; returns true.
+    /// Replaces the table's keywords in @a text: one replace-all pass per
+    /// entry, in table order, each over the result of the one before, so a
+    /// later keyword inside an earlier entry's value is replaced too. A
+    /// value is never searched within its own pass, so nothing loops.
+    /// Returns true.
     virtual bool DoKeywordSubstitutions(wxString& text) const;
     /// The table's keywords in ascending, case-sensitive order, duplicates
     /// kept.
     virtual wxArrayString DoKeywordEnumeration() const;
 
     const wxKeywordEntryArray& GetEntries() const { return m_entries; }
-
-protected:
-    /// Replaces every occurrence of the keywords of @a keywordValues in
-    /// @a text by their values, scanning the text once from the start. Where
-    /// several keywords start at one place, the earliest in the list wins. A
-    /// value put in is never searched again, so values that hold keywords
-    /// cannot loop or grow without end. Derived providers that compute their
-    /// values collect them once and substitute through this.
-    static void SubstituteKeywords(wxString& text, const std::vector<KeywordValue>& keywordValues);
 
 private:
     wxKeywordEntryArray m_entries;
