@@ -86,7 +86,8 @@ private:
     using NameIndex = std::unordered_map<wxString, IndexEntry, wxStringHash, wxStringEqual>;
 
     // Styles are added only through AddStyle and CreateCombinedClass, which
-    // keep the indexes up to date.
+    // keep the indexes up to date. A style is indexed under the name it had
+    // when added: the importer never renames the styles of a sheet.
     using wxSimpleHtmlTag::AppendTag;
     using wxSimpleHtmlTag::ClearChildren;
 
