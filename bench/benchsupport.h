@@ -1,32 +1,20 @@
-// What the rich-text benchmarks share: the clock, the styled test document
-// and the start-up of the toolkit around the timed runs.
+// What the rich-text benchmarks share: the styled test document and the
+// start-up of the toolkit with the rich-text handlers registered.
 //
 // Each benchmark is one source file: include this header in exactly that
 // file (it defines the application object).
 #pragma once
+
+#include "benchapp.h"
 
 #include "richtext/richtextbuffer.h"
 #include "richtext/richtextmodule.h"
 #include "richtext/richtextparagraph.h"
 #include "richtext/richtextstyles.h"
 
-#include <wx/app.h>
-#include <wx/init.h>
-#include <wx/log.h>
-
-#include <chrono>
-#include <clocale>
-#include <cstdio>
 #include <functional>
 
 namespace kovel::bench {
-
-using Clock = std::chrono::steady_clock;
-
-inline double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 /// Paragraph styles "Body" and "Heading" (based on "Body") and the character
 /// style "Emphasis".
@@ -82,37 +70,12 @@ inline void BuildStyledDocument(wxRichTextBuffer& buffer, int paragraphs)
     buffer.UpdateRanges();
 }
 
-class BenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-
-/// Starts the toolkit (with the rich-text handlers registered and errors
-/// logged to stderr), calls `run` and shuts the toolkit down again. Returns
-/// the exit status: 0 when `run` returned true.
+/// Starts the toolkit with the rich-text handlers registered (see
+/// RunGuiBench), calls `run` and shuts the toolkit down again.
 inline int RunBench(int argc, char** argv, const std::function<bool()>& run)
 {
-    std::setlocale(LC_CTYPE, "C.UTF-8");
     wxRichTextModuleInit();
-    if (!wxEntryStart(argc, argv))
-    {
-        std::fprintf(stderr, "Failed to start wxWidgets: is there a display? Run under xvfb-run -a.\n");
-        return 1;
-    }
-    std::setlocale(LC_CTYPE, "C.UTF-8"); // start-up may reset it from the environment
-
-    int result = 1;
-    if (wxTheApp->CallOnInit())
-    {
-        delete wxLog::SetActiveTarget(new wxLogStderr);
-        result = run() ? 0 : 1;
-        wxTheApp->OnExit();
-    }
-    wxEntryCleanup();
-    return result;
+    return RunGuiBench(argc, argv, run);
 }
 
 } // namespace kovel::bench
-
-wxIMPLEMENT_APP_NO_MAIN(kovel::bench::BenchApp);
