@@ -7,6 +7,7 @@
 //
 // Needs a display for the toolkit (busy cursors): run under `xvfb-run -a`
 // when there is none.
+#include "benchapp.h"
 #include "dovet/dvfolderdoc.h"
 #include "dovet/dvmodule.h"
 #include "dovet/dvproject.h"
@@ -14,11 +15,9 @@
 #include "dovet/dvsqlstorage.h"
 #include "dovet/dvtemplate.h"
 
-#include <wx/app.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/init.h>
 #include <wx/log.h>
 #include <wx/stream.h>
 
@@ -90,16 +89,10 @@ public:
     int messages = 0;
 };
 
-class BenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-
 const int kSectionsPerChapter = 50;
 const size_t kSectionBytes = 3000; // about 500 words
 
-using Clock = std::chrono::steady_clock;
+using kovel::bench::Clock;
 
 double MillisecondsSince(Clock::time_point start)
 {
@@ -354,22 +347,7 @@ int Run()
 
 } // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
-
 int main(int argc, char** argv)
 {
-    if (!wxEntryStart(argc, argv))
-    {
-        std::fprintf(stderr, "Failed to start wxWidgets: is there a display? Run under xvfb-run -a.\n");
-        return 1;
-    }
-    int result = 1;
-    if (wxTheApp->CallOnInit())
-    {
-        delete wxLog::SetActiveTarget(new wxLogStderr);
-        result = Run();
-        wxTheApp->OnExit();
-    }
-    wxEntryCleanup();
-    return result;
+    return kovel::bench::RunGuiBench(argc, argv, [] { return Run() == 0; });
 }
