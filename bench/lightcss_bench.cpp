@@ -5,27 +5,20 @@
 // search of the whole sheet for every rule read or name looked up.
 //
 // Needs no display.
+#include "growthtable.h"
 #include "markup/simplehtmlstylesheet.h"
 
-#include <wx/init.h>
-
-#include <chrono>
-#include <cstdio>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = kovel::bench::GrowthClock;
+using kovel::bench::MillisecondsSince;
 
-double MillisecondsSince(Clock::time_point start)
+enum Step
 {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-struct Timing
-{
-    double parse = 0;
-    double lookup = 0;
+    Parse,
+    Lookup,
 };
 
 // `rules` rules over rules / 2 selectors, in three kinds: class, element with
@@ -48,14 +41,14 @@ wxString MakeCss(int rules)
     return css;
 }
 
-bool RunOnce(int rules, Timing& timing)
+bool RunOnce(int rules, std::vector<double>& ms)
 {
     const wxString css = MakeCss(rules);
 
     Clock::time_point start = Clock::now();
     wxSimpleHtmlStyleSheet sheet;
     sheet.ParseStyleDefinitions(css);
-    timing.parse = MillisecondsSince(start);
+    ms[Parse] = MillisecondsSince(start);
 
     start = Clock::now();
     int found = 0;
@@ -65,7 +58,7 @@ bool RunOnce(int rules, Timing& timing)
         if (sheet.FindClass(wxString::Format(wxS("c%d"), n), parents))
             found++;
     }
-    timing.lookup = MillisecondsSince(start);
+    ms[Lookup] = MillisecondsSince(start);
 
     // Merged selectors hold both rules' declarations; compound ones stay apart.
     const int compound = rules / 2 / 3;
@@ -76,54 +69,5 @@ bool RunOnce(int rules, Timing& timing)
 
 int main(int argc, char** argv)
 {
-    wxInitializer initializer(argc, argv);
-    if (!initializer.IsOk())
-    {
-        std::fprintf(stderr, "Failed to start wxWidgets.\n");
-        return 1;
-    }
-
-    // The best of three runs per size, so that a passing disturbance of the
-    // machine does not pass for growth.
-    const int sizes[] = {2500, 5000, 10000, 20000};
-    const int runs = 3;
-    std::vector<Timing> timings;
-    for (int rules : sizes)
-    {
-        Timing best;
-        for (int run = 0; run < runs; run++)
-        {
-            Timing timing;
-            if (!RunOnce(rules, timing))
-            {
-                std::fprintf(stderr, "The run with %d rules failed.\n", rules);
-                return 1;
-            }
-            if (run == 0 || timing.parse < best.parse)
-                best.parse = timing.parse;
-            if (run == 0 || timing.lookup < best.lookup)
-                best.lookup = timing.lookup;
-        }
-        timings.push_back(best);
-    }
-
-    struct Step
-    {
-        const char* name;
-        double Timing::*time;
-    };
-    const Step steps[] = {{"parse", &Timing::parse}, {"lookup", &Timing::lookup}};
-    std::printf("%-7s %8s %12s %8s\n", "step", "rules", "ms", "ratio");
-    for (const Step& step : steps)
-    {
-        for (size_t i = 0; i < timings.size(); i++)
-        {
-            const double ms = timings[i].*step.time;
-            if (i == 0)
-                std::printf("%-7s %8d %12.1f %8s\n", step.name, sizes[i], ms, "-");
-            else
-                std::printf("%-7s %8d %12.1f %8.2f\n", step.name, sizes[i], ms, ms / (timings[i - 1].*step.time));
-        }
-    }
-    return 0;
+    return kovel::bench::RunGrowthTable(argc, argv, {"parse", "lookup"}, "rules", {2500, 5000, 10000, 20000}, 3, RunOnce);
 }

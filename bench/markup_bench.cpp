@@ -5,34 +5,28 @@
 // input (text copied again for every piece).
 //
 // Needs no display.
+#include "growthtable.h"
 #include "markup/keywordprovider.h"
 #include "markup/xmlparser.h"
 
-#include <wx/init.h>
 #include <wx/xml/xml.h>
 
-#include <chrono>
-#include <cstdio>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = kovel::bench::GrowthClock;
+using kovel::bench::MillisecondsSince;
 
-double MillisecondsSince(Clock::time_point start)
+enum Step
 {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-struct Timing
-{
-    double substitute = 0;
-    double content = 0;
+    Substitute,
+    Content,
 };
 
 // `pieces` keywords in a text with plain words between them, and an element
 // of `pieces` children alternating text and one-level elements.
-bool RunOnce(int pieces, Timing& timing)
+bool RunOnce(int pieces, std::vector<double>& ms)
 {
     wxString title = "A Title of Some Length";
     wxString author = "An Author";
@@ -50,7 +44,7 @@ bool RunOnce(int pieces, Timing& timing)
     Clock::time_point start = Clock::now();
     if (!provider.PerformSubstitutions(text))
         return false;
-    timing.substitute = MillisecondsSince(start);
+    ms[Substitute] = MillisecondsSince(start);
     if (text.Find("%DATE%") != wxNOT_FOUND)
         return false;
 
@@ -72,7 +66,7 @@ bool RunOnce(int pieces, Timing& timing)
     }
     start = Clock::now();
     const wxString content = wxXMLParser::GetNodeContent(&root);
-    timing.content = MillisecondsSince(start);
+    ms[Content] = MillisecondsSince(start);
     return content.length() == size_t(pieces / 2) * (5 + 11);
 }
 
@@ -80,55 +74,5 @@ bool RunOnce(int pieces, Timing& timing)
 
 int main(int argc, char** argv)
 {
-    wxInitializer initializer(argc, argv);
-    if (!initializer.IsOk())
-    {
-        std::fprintf(stderr, "Failed to start wxWidgets.\n");
-        return 1;
-    }
-
-    // The best of five runs per size, so that a passing disturbance of the
-    // machine does not pass for growth.
-    const int sizes[] = {20000, 40000, 80000, 160000};
-    const int runs = 5;
-    std::vector<Timing> timings;
-    for (int pieces : sizes)
-    {
-        Timing best;
-        for (int run = 0; run < runs; run++)
-        {
-            Timing timing;
-            if (!RunOnce(pieces, timing))
-            {
-                std::fprintf(stderr, "The run with %d pieces failed.\n", pieces);
-                return 1;
-            }
-            if (run == 0 || timing.substitute < best.substitute)
-                best.substitute = timing.substitute;
-            if (run == 0 || timing.content < best.content)
-                best.content = timing.content;
-        }
-        timings.push_back(best);
-    }
-
-    struct Step
-    {
-        const char* name;
-        double Timing::*time;
-    };
-    const Step steps[] = {{"substitute", &Timing::substitute}, {"content", &Timing::content}};
-    std::printf("%-10s %8s %12s %8s\n", "step", "pieces", "ms", "ratio");
-    for (const Step& step : steps)
-    {
-        for (size_t i = 0; i < timings.size(); i++)
-        {
-            const double ms = timings[i].*step.time;
-            if (i == 0)
-                std::printf("%-10s %8d %12.1f %8s\n", step.name, sizes[i], ms, "-");
-            else
-                std::printf("%-10s %8d %12.1f %8.2f\n", step.name, sizes[i], ms,
-                            ms / (timings[i - 1].*step.time));
-        }
-    }
-    return 0;
+    return kovel::bench::RunGrowthTable(argc, argv, {"substitute", "content"}, "pieces", {20000, 40000, 80000, 160000}, 5, RunOnce);
 }
