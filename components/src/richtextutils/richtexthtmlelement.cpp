@@ -27,11 +27,6 @@ TagKey KeyOf(const wxRichTextObject* tag)
     return {props.GetPropertyString(wxS("ActualTag")), props.GetPropertyString(wxS("TagId"))};
 }
 
-bool HasYes(const wxRichTextObject* obj, const wxString& name)
-{
-    return obj->GetProperties().GetPropertyString(name) == wxS("yes");
-}
-
 bool IsPartner(const wxRichTextObject* obj, const wxString& kindProperty, const wxString& tag,
                const wxString& id)
 {
@@ -135,8 +130,8 @@ void wxRichTextHTMLElementTemplate::DropUnpairedTags(wxRichTextBuffer& buffer)
         auto* field = dynamic_cast<wxRichTextField*>(it.GetCurrentObject());
         if (!field)
             continue;
-        const bool start = HasYes(field, wxS("StartTag"));
-        const bool end = HasYes(field, wxS("EndTag"));
+        const bool start = IsStartTag(field);
+        const bool end = IsEndTag(field);
         if (!start && !end)
             continue;
         tags.push_back({field, KeyOf(field), start, end});
@@ -181,6 +176,16 @@ void wxRichTextHTMLElementTemplate::DropUnpairedTags(wxRichTextBuffer& buffer)
             node = next;
         }
     }
+}
+
+bool wxRichTextHTMLElementTemplate::IsStartTag(const wxRichTextObject* obj)
+{
+    return obj->GetProperties().GetPropertyString(wxS("StartTag")) == wxS("yes");
+}
+
+bool wxRichTextHTMLElementTemplate::IsEndTag(const wxRichTextObject* obj)
+{
+    return obj->GetProperties().GetPropertyString(wxS("EndTag")) == wxS("yes");
 }
 
 bool wxRichTextHTMLElementTemplate::RequiresEndTag(wxRichTextField* tag)

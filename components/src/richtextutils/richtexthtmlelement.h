@@ -38,6 +38,11 @@ public:
     // FindStartTagById and FindEndTagById find no partner for.
     static void DropUnpairedTags(wxRichTextBuffer& buffer);
 
+    // The object is marked as an opening ("StartTag" "yes") or closing
+    // ("EndTag" "yes") tag.
+    static bool IsStartTag(const wxRichTextObject* obj);
+    static bool IsEndTag(const wxRichTextObject* obj);
+
     // The tag description of the field's "ActualTag" says the element needs
     // a closing tag; false without a name, a registry or a description.
     static bool RequiresEndTag(wxRichTextField* tag);

@@ -20,11 +20,6 @@
 namespace
 {
 
-bool HasYes(const wxRichTextObject* obj, const wxString& name)
-{
-    return obj->GetProperties().GetPropertyString(name) == wxS("yes");
-}
-
 // Where the two tags of a pair stand: their paragraphs and those
 // paragraphs' container.
 struct TagSpan
@@ -178,7 +173,7 @@ int RichTextUtilities::MakeTagIdsUnique(wxRichTextBuffer& buffer)
     {
         wxRichTextObject* obj = it.GetCurrentObject();
         auto* field = dynamic_cast<wxRichTextField*>(obj);
-        if (field && HasYes(field, wxS("StartTag")))
+        if (field && wxRichTextHTMLElementTemplate::IsStartTag(field))
         {
             if (field->GetProperties().GetPropertyString(wxS("TagId")).empty())
                 continue;
